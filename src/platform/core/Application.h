@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sk {
+
+class Application {
+public:
+    static void Quit();
+};
+
+}  // namespace sk

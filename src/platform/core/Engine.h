@@ -1,0 +1,185 @@
+// The engine: owns the scene objects, the clock, delayed calls, routines, scenes and modules, and runs
+// one frame at a time (RunFrame), so a desktop loop and a browser's animation callback drive it alike.
+//
+// Order of one frame:
+//  (1) modules poll input and deliver outside messages; queued messages by name are delivered
+//  (2) fixed steps of 0.02 s of scaled time: FixedUpdate hooks, a physics step, trigger events
+//  (3) Start of new components, Update hooks; due delayed calls and routines; tween runs
+//  (4) LateUpdate hooks  (5) render  (6) UI passes (layout, repaint), each calling OnGUI
+//  (7) end-of-frame routine waits, destruction, a pending scene switch
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Module.h"
+
+namespace sk {
+
+struct TimeState {
+    double time = 0.0;          // scaled game clock
+    double unscaledTime = 0.0;  // real clock since start
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;  // a stalled frame never counts for more than this
+    int frameCount = 0;
+    bool inFixedStep = false;
+    double fixedAccumulator = 0.0;
+};
+
+struct SceneEntry {
+    std::string name;
+    std::function<void()> build;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the most recently created one that still lives).
+    static Engine& Current();
+    static bool Exists();
+
+    void RunFrame(float realDeltaSeconds);
+
+    // Modules.
+    template <class T>
+    T* AddModule(std::unique_ptr<T> module) {
+        T* raw = module.get();
+        modules_.push_back(std::move(module));
+        return raw;
+    }
+    template <class T>
+    T* GetModule() const {
+        for (const auto& m : modules_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+
+    TimeState& Clock() { return time_; }
+    std::mt19937& RandomEngine() { return random_; }
+
+    // Scenes, by name and by build position (registration order).
+    void RegisterScene(const std::string& name, std::function<void()> build);
+    const std::vector<SceneEntry>& Scenes() const { return scenes_; }
+    // Switches at the end of this frame; false (and an error) for an unknown scene.
+    bool LoadScene(const std::string& name);
+    bool LoadScene(int buildIndex);
+    // Switches at the end of the next frame; the operation completes then.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Builds a scene at once (start-up, tests).
+    void LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    int ActiveSceneIndex() const { return activeSceneIndex_; }
+
+    // Building: while a build scope is open, creation and enable hooks wait, so builders can set fields
+    // first. Closing the outermost scope runs them in creation order.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    struct BuildScope {
+        BuildScope() { Current().BeginBuild(); }
+        ~BuildScope() { Current().EndBuild(); }
+    };
+
+    // Messages by method name with one string, delivered at the start of the next frame.
+    void PostMessage(const std::string& objectName, const std::string& method, const std::string& arg);
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Objects (for tools and tests): every live object, in creation order.
+    std::vector<GameObject*> AllObjects() const;
+    size_t PendingInvokeCount() const { return invokes_.size(); }
+    size_t RunningRoutineCount() const { return routines_.size(); }
+
+    // Internal, used by GameObject and Component.
+    GameObject* NewObject(const std::string& name);
+    void Adopt(Component* component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void MarkForDestroy(GameObject* object);
+    void MarkForDestroy(Component* component);
+    void ScheduleInvoke(Component* owner, const std::string& method, float delay, float repeat);
+    void CancelInvokes(const Component* owner, const std::string* method);
+    bool HasInvoke(const Component* owner, const std::string& method) const;
+    uint64_t StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(const Component* owner);
+    bool Building() const { return buildDepth_ > 0; }
+    void QueueActivation(GameObject* object) { pendingActivation_.push_back(object); }
+
+private:
+    struct InvokeEntry {
+        Ref<Component> owner;
+        std::string method;
+        double due;
+        float repeat;
+        uint64_t order;
+    };
+    struct RoutineEntry {
+        uint64_t id;
+        Ref<Component> owner;
+        Routine::Handle handle;
+    };
+    struct Message {
+        std::string objectName, method, arg;
+    };
+    struct PendingLoad {
+        int index = -1;
+        int framesToWait = 0;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    void AdvanceClock(float realDeltaSeconds);
+    void RunFixedSteps();
+    void RunStarts();
+    void RunInvokes();
+    // Resumes routines whose wait matches `endOfFrame`; false from a wait means not due yet.
+    void RunRoutines(bool endOfFrame);
+    bool Resume(RoutineEntry& entry);
+    void RunGuiPasses();
+    void DestroyPending();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void SwitchScene(int index);
+    int SceneIndex(const std::string& name) const;
+    template <class Hook>
+    void ForEachLiveComponent(Hook hook);
+
+    TimeState time_;
+    std::mt19937 random_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> pendingActivation_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<uint64_t> running_;        // routines being resumed, innermost last
+    std::vector<uint64_t> stopRequested_;  // stopped from inside themselves
+    std::vector<Message> messages_;
+    std::vector<SceneEntry> scenes_;
+    PendingLoad pendingLoad_;
+    std::string activeSceneName_;
+    int activeSceneIndex_ = -1;
+    int activeSceneId_ = 0;
+    int buildDepth_ = 0;
+    uint64_t nextOrder_ = 0;
+    uint64_t nextRoutineId_ = 1;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace sk

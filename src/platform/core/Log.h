@@ -1,0 +1,29 @@
+// Logging for the engine and the game. Everything goes through spdlog; errors are also counted and the
+// last few kept, so tests can assert that a fault was reported rather than silently dropped.
+#pragma once
+#include <spdlog/spdlog.h>
+
+#include <string>
+#include <vector>
+
+namespace sk::log {
+
+void RecordError(const std::string& message);
+// Errors recorded since the last ClearErrors(), oldest first (at most the last 64).
+const std::vector<std::string>& Errors();
+void ClearErrors();
+
+template <class... A>
+void Debug(spdlog::format_string_t<A...> f, A&&... a) { spdlog::debug(f, std::forward<A>(a)...); }
+template <class... A>
+void Info(spdlog::format_string_t<A...> f, A&&... a) { spdlog::info(f, std::forward<A>(a)...); }
+template <class... A>
+void Warn(spdlog::format_string_t<A...> f, A&&... a) { spdlog::warn(f, std::forward<A>(a)...); }
+template <class... A>
+void Error(spdlog::format_string_t<A...> f, A&&... a) {
+    std::string text = fmt::format(f, std::forward<A>(a)...);
+    spdlog::error("{}", text);
+    RecordError(text);
+}
+
+}  // namespace sk::log
