@@ -1,0 +1,92 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/Runtime.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Log.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+namespace {
+
+int PrintSettings(const Options& options) {
+    auto store = sk::SettingsStore::Open(options.dataDir + "/settings.db");
+    if (!store) {
+        std::cerr << "skylark: cannot open the settings store in " << options.dataDir << "\n";
+        return 1;
+    }
+    std::cout << store->ToJson().dump(2) << "\n";
+    return 0;
+}
+
+bool DisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;  // e.g. offscreen: the backend knows what it is doing
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (options.printSettings) return PrintSettings(options);
+    if (!options.headless && !DisplayAvailable()) {
+        std::cerr << "skylark: no display found (DISPLAY is not set); run with --headless, or under xvfb-run\n";
+        return 2;
+    }
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = ScriptRunner::Load(options.script, error);
+        if (!script) {
+            std::cerr << "skylark: script " << error << "\n";
+            return 2;
+        }
+    }
+
+    RuntimeSettings settings;
+    settings.headless = options.headless;
+    settings.dataDir = options.dataDir;
+    settings.hostLog = options.hostLog;
+    std::string error;
+    std::unique_ptr<Runtime> runtime = Runtime::Create(settings, error);
+    if (!runtime) {
+        std::cerr << "skylark: " << error << "\n";
+        return 2;
+    }
+    sk::Engine& engine = runtime->Engine();
+    const std::string scene = options.scene.empty() ? scenes::First : options.scene;
+    bool known = false;
+    for (const auto& entry : engine.Scenes()) known = known || entry.name == scene;
+    if (!known) {
+        std::string names;
+        for (const auto& entry : engine.Scenes()) names += (names.empty() ? "" : ", ") + entry.name;
+        std::cerr << "skylark: --scene: no scene named '" << scene << "' (scenes: " << names << ")\n";
+        return 2;
+    }
+    engine.LoadSceneNow(scene);
+
+    const int frameLimit = options.frames.value_or(-1);
+    const double secondsLimit = options.seconds.value_or(-1.0);
+    for (;;) {
+        if (script) {
+            if (!script->BeforeFrame(*runtime)) {
+                std::cerr << "skylark: script " << script->FailureMessage() << "\n";
+                return 1;
+            }
+            if (script->Finished() && frameLimit < 0 && secondsLimit < 0) break;
+        }
+        runtime->Frame();
+        if (engine.QuitRequested()) break;
+        if (frameLimit >= 0 && runtime->FrameCount() >= frameLimit) break;
+        if (secondsLimit >= 0 && engine.Clock().unscaledTime + 1e-9 >= secondsLimit) break;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// The command line of the skylark binary.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string scene;
+    std::optional<int> level;
+    std::optional<int> plane;
+    std::string dataDir;
+    bool printSettings = false;
+    std::string hostLog;
+    std::string script;
+    std::string screenshot;
+    std::string trace;
+    bool autopilot = false;
+};
+
+struct ParseResult {
+    std::optional<int> exitCode;  // set when the program should stop now (help, version, bad option)
+};
+
+// Parses argv into `options`. Prints help or version to stdout, and a one-line error naming a bad or
+// unknown option to stderr (exit code 2).
+ParseResult ParseOptions(int argc, char** argv, Options& options);
+
+// $XDG_DATA_HOME/skylark, else ~/.local/share/skylark, else ./skylark-data.
+std::string DefaultDataDir();
+
+}  // namespace app

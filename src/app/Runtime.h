@@ -1,0 +1,55 @@
+// One running game: the engine with its modules (headless or windowed), the settings store, the host and
+// the game's scenes. The binary, the tests and the benchmarks all start the game through this.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace sk {
+class ScriptedInput;
+class SettingsStore;
+class RecordingHost;
+class Host;
+}  // namespace sk
+
+namespace app {
+
+struct RuntimeSettings {
+    bool headless = true;
+    std::string dataDir;        // empty: an in-memory store
+    std::string hostLog;        // desktop host's command file
+    bool recordHost = false;    // tests: keep commands in a RecordingHost
+    float frameSeconds = 1.0f / 60.0f;  // headless frame time
+};
+
+class Runtime {
+public:
+    // Null (with `error` set to one line) when the window or a required device cannot be opened.
+    static std::unique_ptr<Runtime> Create(const RuntimeSettings& settings, std::string& error);
+    ~Runtime();
+
+    sk::Engine& Engine() { return *engine_; }
+    // The scripted input source (headless runs); null in a window.
+    sk::ScriptedInput* Scripted() const { return scripted_; }
+    sk::SettingsStore& Store() { return *store_; }
+    sk::RecordingHost* Recording() const { return recording_; }
+    bool Headless() const { return settings_.headless; }
+
+    // Runs one frame; headless with the fixed frame time, in a window with the measured one.
+    void Frame();
+    int FrameCount() const;
+    // Scene data from `assets/` (absolute path of a file below it).
+    static std::string AssetPath(const std::string& relative);
+
+private:
+    explicit Runtime(const RuntimeSettings& settings);
+    RuntimeSettings settings_;
+    std::unique_ptr<sk::SettingsStore> store_;
+    std::unique_ptr<sk::Host> host_;
+    sk::RecordingHost* recording_ = nullptr;
+    std::unique_ptr<sk::Engine> engine_;
+    sk::ScriptedInput* scripted_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+// The shared sound player: one per run of the program, kept across scene changes. Music plays on the
+// first source, effects and voices on the second; a new clip on a source replaces what it was playing.
+// The plane's engine plays on the plane's own source but takes its clips from here.
+#pragma once
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+
+class SoundsManager : public sk::Component {
+public:
+    sk::AudioClipPtr menuSound;
+    sk::AudioClipPtr playAreaSound;
+    sk::AudioClipPtr waterCrash;
+    sk::AudioClipPtr crash;
+    sk::AudioClipPtr collectionStar;
+    sk::AudioClipPtr levelComplete;
+    sk::AudioClipPtr levelFail;
+    sk::AudioClipPtr helpSound;
+    sk::AudioClipPtr failVoice;
+    sk::AudioClipPtr completeVoice;
+    sk::AudioClipPtr voiceOnStart;
+    sk::AudioClipPtr flightStartEngineSound;
+    sk::AudioClipPtr flightEngineLoopSound;
+    sk::AudioClipPtr buttonClickSound;
+    sk::AudioClipPtr ringPassSound;
+    sk::AudioClipPtr purchaseSuccessSound;
+    sk::AudioClipPtr targetFinishSound;
+
+    static sk::Ref<SoundsManager> _soundManager;
+
+    sk::AudioSource* audioSource = nullptr;
+    sk::AudioSource* audioSource2 = nullptr;
+
+    void OnEnable() override;
+    void Start() override;
+
+    void PlaySound(const sk::AudioClipPtr& clip);
+    void StopSound(const sk::AudioClipPtr& clip);
+    void PlaySound2(const sk::AudioClipPtr& clip);
+
+    // The player's template, for the menu components that create it on demand.
+    static const sk::Template& PlayerTemplate();
+    // Creates the player from its template when none exists yet; returns the shared player.
+    static SoundsManager* EnsureExists();
+};

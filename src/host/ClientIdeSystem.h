@@ -1,0 +1,32 @@
+// The one way the game sends a command to the native host: a command name and one string, never waited
+// for. The forms with a `test` flag send "Test" + name when it is true (every ad request does).
+#pragma once
+#include <string>
+
+struct ClientIdeSystem {
+    static void Control(const std::string& name);
+    static void Control(const std::string& name, const std::string& parameter);
+    static void Control(const std::string& name, bool test);
+    static void Control(const std::string& name, const std::string& parameter, bool test);
+    static void Control(const std::string& name, int index);
+    // The host's audio commands (ClientIde's integer constants); this game sends none of them. They go
+    // out under the constant's name ("PlayMusic" …) with the resource, loop flag and times joined by ",".
+    static void Control(int name, const std::string& res);
+    static void Control(int name, const std::string& res, bool loop);
+    static void Control(int name, const std::string& res, bool loop, float openTime, float duration);
+    static void Control(int name, bool res);
+    static void Control(int name);
+
+    // The low-level send: one call on the host, one log line.
+    static void ClientCell(const std::string& name, const std::string& parameter);
+
+    // Disambiguates string literals, which would otherwise pick the bool forms.
+    static void Control(const char* name) { Control(std::string(name)); }
+    static void Control(const char* name, const char* parameter) { Control(std::string(name), std::string(parameter)); }
+    static void Control(const char* name, bool test) { Control(std::string(name), test); }
+    static void Control(const char* name, const char* parameter, bool test) {
+        Control(std::string(name), std::string(parameter), test);
+    }
+
+    static std::string AudioCommandName(int name);
+};

@@ -1,0 +1,90 @@
+#include "platform/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/audio/SynthClips.h"
+
+namespace sk {
+namespace {
+
+struct ClipRecipe {
+    const char* name;
+    synth::Buffer (*generate)();
+    bool loopable;
+    float peak;             // fraction of full scale; sets the clip's loudness against the others
+    float fadeIn = 0.003f;  // one-shots only: guards against a click on the first sample
+    float fadeOut = 0.01f;
+};
+
+// In the sound player's declaration order.
+const ClipRecipe kRecipes[] = {
+    {"menuSound", synth::MenuTune, true, 0.70f},
+    {"playAreaSound", synth::WindLoop, true, 0.55f},
+    {"waterCrash", synth::WaterSplash, false, 0.85f},
+    {"crash", synth::CrashBoom, false, 0.85f},
+    {"collectionStar", synth::StarChime, false, 0.75f},
+    {"levelComplete", synth::LevelCompleteFanfare, false, 0.75f},
+    {"levelFail", synth::LevelFailTones, false, 0.75f},
+    {"helpSound", synth::HelpBlip, false, 0.60f},
+    {"failVoice", synth::FailVoice, false, 0.80f},
+    {"completeVoice", synth::CompleteVoice, false, 0.80f},
+    {"voiceOnStart", synth::StartVoice, false, 0.80f},
+    {"flightStartEngineSound", synth::EngineStart, false, 0.65f},
+    {"flightEngineLoopSound", synth::EngineLoop, true, 0.65f},
+    {"buttonClickSound", synth::ButtonClick, false, 0.60f, 0.001f, 0.005f},
+    {"ringPassSound", synth::RingWhoosh, false, 0.75f},
+    {"purchaseSuccessSound", synth::CoinKaChing, false, 0.75f},
+    {"targetFinishSound", synth::TargetFinishSting, false, 0.80f},
+};
+
+PcmClip Finish(const ClipRecipe& recipe, synth::Buffer mix) {
+    if (!recipe.loopable) {
+        const size_t in = std::min(mix.size(), synth::SampleCount(recipe.fadeIn));
+        const size_t out = std::min(mix.size(), synth::SampleCount(recipe.fadeOut));
+        for (size_t i = 0; i < in; ++i) mix[i] *= synth::RaisedCosine(float(i) / float(in));
+        for (size_t i = 0; i < out; ++i)
+            mix[mix.size() - 1 - i] *= synth::RaisedCosine(float(i) / float(out));
+    }
+    float peak = 0.0f;
+    for (float x : mix) peak = std::max(peak, std::fabs(x));
+    // One gain for the whole clip keeps a loop periodic and sets every clip's peak exactly.
+    const float gain = peak > 0.0f ? recipe.peak * 32767.0f / peak : 0.0f;
+
+    PcmClip clip;
+    clip.name = recipe.name;
+    clip.sampleRate = synth::kSampleRate;
+    clip.channels = 1;
+    clip.loopable = recipe.loopable;
+    clip.samples.resize(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        clip.samples[i] = int16_t(std::clamp(std::lround(mix[i] * gain), -32767l, 32767l));
+    }
+    return clip;
+}
+
+}  // namespace
+
+float PcmClip::Seconds() const {
+    if (sampleRate <= 0 || channels <= 0) return 0.0f;
+    return float(double(samples.size()) / (double(sampleRate) * channels));
+}
+
+PcmClip SynthesizeClip(const std::string& name) {
+    for (const ClipRecipe& recipe : kRecipes) {
+        if (name == recipe.name) return Finish(recipe, recipe.generate());
+    }
+    throw std::invalid_argument("unknown sound clip \"" + name + "\"");
+}
+
+const std::vector<std::string>& SynthClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const ClipRecipe& recipe : kRecipes) list.emplace_back(recipe.name);
+        return list;
+    }();
+    return names;
+}
+
+}  // namespace sk

@@ -1,0 +1,51 @@
+#include "platform/hostbridge/DesktopHost.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace sk {
+
+DesktopHost::DesktopHost(const std::string& logPath) {
+    if (logPath.empty()) return;
+    file.open(logPath, std::ios::out | std::ios::app | std::ios::binary);
+    if (!file.is_open())
+        log::Error("host log {}: cannot open for writing ({}); host commands go to the log only", logPath,
+                   std::strerror(errno));
+}
+
+void DesktopHost::Send(const std::string& command, const std::string& parameter) {
+    std::string name = Escape(command);
+    std::string value = Escape(parameter);
+    log::Info("host command {} \"{}\"", name, value);
+    if (!file.is_open()) return;
+    file << name << '\t' << value << '\n';
+    file.flush();
+}
+
+std::string DesktopHost::Escape(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace sk

@@ -1,0 +1,14 @@
+// The native host, as the game reaches it: a command name and one string, nothing returned, never
+// waited for. Answers come back later as host messages on the main loop, not through this interface.
+#pragma once
+#include <string>
+
+namespace sk {
+
+class Host {
+  public:
+    virtual ~Host() = default;
+    virtual void Send(const std::string& command, const std::string& parameter) = 0;
+};
+
+}  // namespace sk

@@ -1,0 +1,44 @@
+// What one frame drew, camera by camera: filled by every render (headless or GL), so tests can check
+// culling and ordering without reading pixels.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Rect.h"
+
+namespace sk {
+
+class MeshRenderer;
+class ParticleEffect;
+
+struct CameraDraw {
+    const Camera* camera = nullptr;
+    std::string cameraName;
+    float depth = 0.0f;
+    Rect pixelRect;
+    CameraClearFlags clear = CameraClearFlags::Skybox;
+    bool sky = false;  // the sky material was drawn
+    // Renderers drawn, in draw order (opaque nearest first, then transparent farthest first).
+    std::vector<const MeshRenderer*> renderers;
+    std::vector<const ParticleEffect*> particleEffects;
+    int culledByLayer = 0;
+    int culledByDistance = 0;  // beyond the layer's culling distance or the far plane
+    int culledByFrustum = 0;   // outside the view
+    size_t triangles = 0;
+    size_t particles = 0;
+
+    bool Drew(const std::string& objectName) const;
+    std::vector<std::string> ObjectNames() const;
+};
+
+struct DrawLog {
+    int frame = 0;  // frame count when drawn
+    std::vector<CameraDraw> cameras;  // in drawing order (by depth)
+
+    const CameraDraw* Find(const std::string& cameraObjectName) const;
+    size_t Triangles() const;
+};
+
+}  // namespace sk

@@ -1,0 +1,80 @@
+#include "platform/render/Image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+
+namespace sk {
+
+Image::Image(int w, int h, const glm::u8vec4& fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], &fill[0], 4);
+}
+
+glm::u8vec4 Image::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::Set(int x, int y, const glm::u8vec4& c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+int Image::DistinctColors(int limit) const {
+    std::unordered_set<uint32_t> seen;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        uint32_t v = 0;
+        std::memcpy(&v, &rgba[i], 4);
+        seen.insert(v);
+        if (static_cast<int>(seen.size()) >= limit) break;
+    }
+    return static_cast<int>(seen.size());
+}
+
+Image DecodeImage(const uint8_t* bytes, size_t size) {
+    Image image;
+    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return image;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!decoded) return image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    // Files store the top row first; we keep the bottom row first.
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&image.rgba[static_cast<size_t>(h - 1 - y) * row], decoded + static_cast<size_t>(y) * row, row);
+    stbi_image_free(decoded);
+    return image;
+}
+
+bool WritePng(const Image& image, const std::string& path) {
+    if (image.Empty()) {
+        log::Error("cannot write '{}': the image is empty", path);
+        return false;
+    }
+    // Files store the top row first.
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    std::vector<uint8_t> flipped(image.rgba.size());
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&flipped[static_cast<size_t>(image.height - 1 - y) * row], &image.rgba[static_cast<size_t>(y) * row],
+                    row);
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, flipped.data(), static_cast<int>(row))) {
+        log::Error("cannot write PNG '{}'", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sk

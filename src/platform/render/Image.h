@@ -1,0 +1,32 @@
+// RGBA8 pixels in memory, bottom row first (the way textures are sampled and frames are read back), so
+// pixel (x, y) has its origin at the lower-left corner like screen coordinates.
+#pragma once
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sk {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+
+    Image() = default;
+    Image(int w, int h, const glm::u8vec4& fill = glm::u8vec4(0));
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    glm::u8vec4 At(int x, int y) const;
+    void Set(int x, int y, const glm::u8vec4& c);
+    // Number of distinct colours, counted up to `limit` (tests ask "is this frame more than one colour").
+    int DistinctColors(int limit = 256) const;
+};
+
+// PNG and JPEG bytes to pixels; an empty image when the bytes are not a picture.
+Image DecodeImage(const uint8_t* bytes, size_t size);
+// Writes a PNG (rows flipped so the file reads top row first); false with an error logged on failure.
+bool WritePng(const Image& image, const std::string& path);
+
+}  // namespace sk

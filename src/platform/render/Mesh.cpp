@@ -1,0 +1,35 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+
+#include "platform/render/gl/GpuResources.h"
+
+namespace sk {
+namespace {
+Bounds BoundsOf(const MeshData& data) {
+    if (data.positions.empty()) return {};
+    glm::vec3 lo = data.positions.front(), hi = lo;
+    for (const glm::vec3& p : data.positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Bounds::FromMinMax(lo, hi);
+}
+}  // namespace
+
+Mesh::Mesh(MeshData data, std::string name_)
+    : name(std::move(name_)), data_(std::move(data)), bounds_(BoundsOf(data_)), gpu_(std::make_unique<gl::GpuMesh>()) {}
+
+Mesh::~Mesh() { gl::Release(*gpu_); }
+
+std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
+    return std::make_shared<Mesh>(std::move(data), std::move(name));
+}
+
+void Mesh::SetData(MeshData data) {
+    data_ = std::move(data);
+    bounds_ = BoundsOf(data_);
+    ++version_;
+}
+
+}  // namespace sk

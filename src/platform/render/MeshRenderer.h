@@ -1,0 +1,44 @@
+// Draws a mesh with a material at its object's transform, for every camera whose culling mask has the
+// object's layer. A colour change (SetColor, tweens, fades) goes to the renderer's own material: the
+// shared one is copied first, so other objects using it keep their colour.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Tintable.h"
+
+namespace sk {
+
+class Mesh;
+class Material;
+
+class MeshRenderer : public Component, public Tintable {
+public:
+    MeshRenderer();
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    ~MeshRenderer() override;
+
+    std::shared_ptr<Mesh> mesh;
+
+    // What is drawn: the renderer's own material when it has one, else the shared one.
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    // Shares `material` with whoever else uses it; drops the renderer's own copy.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The renderer's own material, copied from the shared one on first use (made when there is none).
+    const std::shared_ptr<Material>& GetMaterial();
+    // Takes `material` as the renderer's own (no copy).
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    glm::vec4 GetColor() const override;  // white without a material
+    void SetColor(const glm::vec4& color) override;
+
+    // Every live renderer, in creation order.
+    static const std::vector<MeshRenderer*>& All();
+
+private:
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace sk

@@ -1,0 +1,72 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/TextureCopy.h"
+
+namespace sk {
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+Texture::Texture(Image image) : image_(std::move(image)), gpu_(std::make_unique<gl::GpuTexture>()) {}
+
+Texture::~Texture() { gl::Release(*gpu_); }
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, const glm::u8vec4& fill) {
+    return std::make_shared<Texture>(Image(width, height, fill));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image image) { return std::make_shared<Texture>(std::move(image)); }
+
+std::shared_ptr<Texture> Texture::FromEncoded(const uint8_t* bytes, size_t size) {
+    Image image = DecodeImage(bytes, size);
+    if (image.Empty()) return nullptr;
+    return FromImage(std::move(image));
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(const std::vector<uint8_t>& bytes) {
+    return FromEncoded(bytes.data(), bytes.size());
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = Create(1, 1, glm::u8vec4(255));
+    return white;
+}
+
+glm::vec4 Texture::GetPixel(int x, int y) const { return glm::vec4(image_.At(x, y)) / 255.0f; }
+
+void Texture::SetPixel(int x, int y, const glm::vec4& c) {
+    image_.Set(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+    ++version_;
+}
+
+void Texture::SetPixels(Image image) {
+    image_ = std::move(image);
+    ++version_;
+}
+
+bool Texture::LoadEncoded(const uint8_t* bytes, size_t size) {
+    Image image = DecodeImage(bytes, size);
+    if (image.Empty()) return false;
+    SetPixels(std::move(image));
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::ReadableCopy() const {
+    std::shared_ptr<Texture> copy;
+    if (gl::ContextAlive()) {
+        Image read;
+        if (gl::CopyThroughRenderTarget(*this, read)) copy = FromImage(std::move(read));
+    }
+    if (!copy) copy = FromImage(image_);
+    copy->filter = filter;
+    copy->wrap = wrap;
+    copy->name = name;
+    return copy;
+}
+
+}  // namespace sk

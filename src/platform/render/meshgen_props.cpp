@@ -1,0 +1,157 @@
+// Natural and small scenery: trees, rocks, boats and supply crates.
+#include "platform/render/MeshGen.h"
+#include "platform/render/MeshGenDetail.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sk::meshgen {
+
+namespace {
+
+const glm::vec4 kBark{0.42f, 0.28f, 0.17f, 1.0f};
+const glm::vec4 kPineGreen{0.13f, 0.42f, 0.2f, 1.0f};
+const glm::vec4 kLeafGreen{0.3f, 0.62f, 0.22f, 1.0f};
+const glm::vec4 kStone{0.53f, 0.51f, 0.48f, 1.0f};
+
+glm::mat4 Translate(const glm::vec3& t) { return glm::translate(glm::mat4(1.0f), t); }
+
+// Faceted blob: an icosphere whose corners are pushed in or out by `lumpiness`, one flat colour per face
+// with a little brightness jitter.
+MeshData Lump(uint32_t seed, float lumpiness, const glm::vec3& scale, const glm::vec4& color) {
+    const detail::Polyhedron p = detail::Icosphere(1);
+    std::vector<glm::vec3> corners(p.corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const float push = 1.0f + lumpiness * (2.0f * detail::Hash01(seed, static_cast<uint32_t>(i), 1u) - 1.0f);
+        corners[i] = p.corners[i] * push * scale;
+    }
+    MeshData mesh;
+    for (size_t f = 0; f < p.faces.size(); ++f) {
+        const float jitter = 0.88f + 0.24f * detail::Hash01(seed, static_cast<uint32_t>(f), 2u);
+        detail::AddFlatTriangle(mesh, corners[p.faces[f][0]], corners[p.faces[f][1]], corners[p.faces[f][2]],
+                                detail::Shade(color, jitter));
+    }
+    return mesh;
+}
+
+float MaxY(const MeshData& mesh) {
+    float top = -1e30f;
+    for (const glm::vec3& p : mesh.positions) top = std::max(top, p.y);
+    return top;
+}
+
+}  // namespace
+
+MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
+    MeshData mesh;
+    if (kind == TreeKind::Pine) {
+        const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kPineGreen;
+        mesh.Append(Cylinder(0.05f * height, 0.25f * height, 6, kBark), Translate({0, 0.125f * height, 0}));
+        // Three tiers, the top one ending exactly at the tree's height; darker at the bottom like shade.
+        const float base[3] = {0.18f, 0.4f, 0.6f};
+        const float tall[3] = {0.45f, 0.38f, 0.4f};
+        const float wide[3] = {0.3f, 0.24f, 0.17f};
+        for (int k = 0; k < 3; ++k) {
+            mesh.Append(Cone(wide[k] * height, tall[k] * height, 8, detail::Shade(leaves, 0.85f + 0.1f * k)),
+                        Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
+        }
+        return mesh;
+    }
+    const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kLeafGreen;
+    mesh.Append(Cylinder(0.06f * height, 0.45f * height, 6, kBark), Translate({0, 0.225f * height, 0}));
+    const float r = 0.3f * height;
+    MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves);
+    mesh.Append(crown, Translate({0, height - MaxY(crown), 0}));
+    return mesh;
+}
+
+MeshData Rock(float radius, uint32_t seed) {
+    // Squashed so it sits on the ground rather than balancing on a point.
+    return Lump(seed, 0.17f, glm::vec3(radius, 0.75f * radius, radius), kStone);
+}
+
+MeshData Boat(float length, const glm::vec4& color) {
+    const float halfWidth = 0.18f * length;
+    const float deck = 0.12f * length;
+    const float keel = 0.08f * length;
+    struct Station {
+        float f, width, keel, deck;
+    };
+    // From the flat transom at the stern to a raised pointed bow.
+    const Station stations[] = {{0.0f, 0.85f, 0.7f, 1.0f},
+                                {0.35f, 1.0f, 1.0f, 1.0f},
+                                {0.7f, 0.9f, 0.9f, 1.05f},
+                                {0.9f, 0.5f, 0.6f, 1.15f},
+                                {1.0f, 0.06f, 0.2f, 1.25f}};
+    std::vector<std::vector<glm::vec3>> rings;
+    for (const Station& s : stations) {
+        const float z = -0.5f * length + s.f * length;
+        const float w = s.width * halfWidth;
+        const float k = s.keel * keel;
+        const float d = s.deck * deck;
+        // Counter-clockwise seen from the bow: keel, starboard chine, starboard gunwale, port gunwale, port chine.
+        rings.push_back({{0, -k, z}, {0.8f * w, -0.45f * k, z}, {w, d, z}, {-w, d, z}, {-0.8f * w, -0.45f * k, z}});
+    }
+    MeshData mesh;
+    detail::AddLoft(mesh, rings, {color}, true, true);
+    // Paint by facing: a pale deck and a dark antifouling bottom.
+    const glm::vec4 deckColor(0.9f, 0.86f, 0.76f, 1.0f);
+    const glm::vec4 bottomColor(0.45f, 0.12f, 0.1f, 1.0f);
+    for (size_t i = 0; i < mesh.normals.size(); ++i) {
+        if (mesh.normals[i].y > 0.9f) mesh.colors[i] = deckColor;
+        if (mesh.normals[i].y < -0.3f) mesh.colors[i] = bottomColor;
+    }
+    const glm::vec4 white(0.95f, 0.95f, 0.95f, 1.0f);
+    const float cabinW = 1.1f * halfWidth;
+    const float cabinZ = -0.08f * length;
+    const float cabinL = 0.28f * length;
+    const float cabinH = 0.11f * length;
+    detail::AddBlock(mesh, {-0.5f * cabinW, deck, cabinZ - 0.5f * cabinL},
+                     {0.5f * cabinW, deck + cabinH, cabinZ + 0.5f * cabinL}, white);
+    detail::AddBlock(mesh, {-0.55f * cabinW, deck + cabinH, cabinZ - 0.55f * cabinL},
+                     {0.55f * cabinW, deck + cabinH + 0.015f * length, cabinZ + 0.55f * cabinL}, color);
+    // Windscreen band across the cabin front.
+    detail::AddBlock(mesh, {-0.45f * cabinW, deck + 0.45f * cabinH, cabinZ + 0.5f * cabinL - 0.01f * length},
+                     {0.45f * cabinW, deck + 0.85f * cabinH, cabinZ + 0.5f * cabinL + 0.005f * length},
+                     glm::vec4(0.2f, 0.28f, 0.38f, 1.0f));
+    const float mastTop = deck + cabinH + 0.15f * length;
+    detail::AddBeam(mesh, {0, deck + cabinH, cabinZ}, {0, mastTop, cabinZ}, 0.015f * length, white);
+    return mesh;
+}
+
+MeshData Crate(float size, const glm::vec4& color) {
+    MeshData mesh;
+    const float h = 0.5f * size;
+    const float core = 0.48f * size;
+    detail::AddBlock(mesh, glm::vec3(-core), glm::vec3(core), color);
+    const glm::vec4 frame = detail::Shade(color, 0.62f);
+    const float e = 0.1f * size;
+    // Twelve edge battens, flush with the crate's outer size so it stays exactly `size` across.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int a = (axis + 1) % 3;
+        const int b = (axis + 2) % 3;
+        for (int corner = 0; corner < 4; ++corner) {
+            glm::vec3 low, high;
+            low[axis] = -h;
+            high[axis] = h;
+            low[a] = (corner & 1) ? h - e : -h;
+            high[a] = low[a] + e;
+            low[b] = (corner & 2) ? h - e : -h;
+            high[b] = low[b] + e;
+            detail::AddBlock(mesh, low, high, frame);
+        }
+    }
+    // A diagonal brace across each side face.
+    const float depth = 0.46f * size;
+    const float reach = h - e;
+    const float brace = 0.07f * size;
+    detail::AddBeam(mesh, {-reach, -reach, depth}, {reach, reach, depth}, brace, frame);
+    detail::AddBeam(mesh, {reach, -reach, -depth}, {-reach, reach, -depth}, brace, frame);
+    detail::AddBeam(mesh, {depth, -reach, reach}, {depth, reach, -reach}, brace, frame);
+    detail::AddBeam(mesh, {-depth, -reach, -reach}, {-depth, reach, reach}, brace, frame);
+    return mesh;
+}
+
+}  // namespace sk::meshgen

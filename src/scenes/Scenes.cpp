@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+void RegisterAll(sk::Engine& engine) { engine.RegisterScene(First, BuildStart); }
+
+}  // namespace scenes
