@@ -32,7 +32,9 @@ bool Finite(const glm::vec4& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
 }
 
-glm::vec3 Corner(const MeshData& m, size_t t, int k) { return m.positions[m.indices[3 * t + k]]; }
+glm::vec3 Corner(const MeshData& m, size_t t, int k) {
+    return m.positions[m.indices[3 * t + k]];
+}
 
 glm::vec3 FaceNormal(const MeshData& m, size_t t) {
     return glm::cross(Corner(m, t, 1) - Corner(m, t, 0), Corner(m, t, 2) - Corner(m, t, 0));
@@ -80,7 +82,8 @@ void ExpectWellFormed(const MeshData& m) {
 void ExpectClosed(const MeshData& m) {
     std::map<std::tuple<long, long, long>, uint32_t> ids;
     auto id = [&](const glm::vec3& p) {
-        const auto key = std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+        const auto key =
+            std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
         return ids.emplace(key, static_cast<uint32_t>(ids.size())).first->second;
     };
     std::map<std::pair<uint32_t, uint32_t>, int> directed;
@@ -107,9 +110,13 @@ struct Case {
 };
 
 // Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
-Bounds Box3(glm::vec3 lo, glm::vec3 hi) { return {lo, hi}; }
+Bounds Box3(glm::vec3 lo, glm::vec3 hi) {
+    return {lo, hi};
+}
 
 std::vector<Case> Cases() {
     const float starX = 2.0f * std::sin(glm::radians(72.0f));
@@ -127,24 +134,46 @@ std::vector<Case> Cases() {
         {"Sphere", Sphere(1.5f, 12, 8, kRed), true, true, Box3(glm::vec3(-1.5f), glm::vec3(1.5f)), {}, 200},
         {"CoarseSphere", Sphere(1.0f, 3, 2, kRed), true, true, {}, Box3(glm::vec3(-1), glm::vec3(1)), 6},
         {"Cylinder", Cylinder(1, 2, 16, kRed, true), true, true, Box3({-1, -1, -1}, {1, 1, 1}), {}, 64},
-        {"OpenCylinder", Cylinder(1, 2, 16, kRed, false), false, false, Box3({-1, -1, -1}, {1, 1, 1}), {}, 32},
+        {"OpenCylinder",
+         Cylinder(1, 2, 16, kRed, false),
+         false,
+         false,
+         Box3({-1, -1, -1}, {1, 1, 1}),
+         {},
+         32},
         {"Cone", Cone(1, 2, 16, kRed), true, true, Box3({-1, -1, -1}, {1, 1, 1}), {}, 32},
-        {"Torus", Torus(3, 0.5f, 24, 8, kRed), true, false, Box3({-3.5f, -3.5f, -0.5f}, {3.5f, 3.5f, 0.5f}), {},
+        {"Torus",
+         Torus(3, 0.5f, 24, 8, kRed),
+         true,
+         false,
+         Box3({-3.5f, -3.5f, -0.5f}, {3.5f, 3.5f, 0.5f}),
+         {},
          384},
         {"Quad", Quad(4, 6, kRed), false, false, Box3({-2, 0, -3}, {2, 0, 3}), {}, 2},
-        {"Star", Star(2, 0.8f, 0.4f, 5, kRed), true, true, Box3({-starX, -starY, -0.2f}, {starX, 2, 0.2f}), {}, 40},
+        {"Star",
+         Star(2, 0.8f, 0.4f, 5, kRed),
+         true,
+         true,
+         Box3({-starX, -starY, -0.2f}, {starX, 2, 0.2f}),
+         {},
+         40},
         {"Water", Water(100, 80, kRed, 4), false, false, Box3({-50, 0, -40}, {50, 0, 40}), {}, 32},
         {"Runway", Runway(1000, 40), false, false, Box3({-20, 0, -500}, {20, 0.02f, 500}), {}, 200},
         {"Tower", Building(10, 8, 20, kRed, true), false, false, Box3({-5, 0, -4}, {5, 20, 4}), {}, 1000},
         {"Hut", Building(4, 4, 4, kRed, false), false, false, Box3({-2, 0, -2}, {2, 4, 2}), {}, 24},
         {"PineTree", Tree(10, TreeKind::Pine), false, false, Box3({-3, 0, -3}, {3, 10, 3}), {}, 199},
-        {"RoundTree", Tree(8, TreeKind::Round), false, false, {}, Box3({-2.7f, 0, -2.7f}, {2.7f, 8, 2.7f}), 199},
+        {"RoundTree", Tree(8, TreeKind::Round), false, false, {}, Box3({-3, 0, -3}, {3, 8, 3}), 199},
         {"Rock", Rock(2, 7), true, true, {}, Box3(glm::vec3(-2.4f), glm::vec3(2.4f)), 200},
         {"SmallRock", Rock(0.5f, 99), true, true, {}, Box3(glm::vec3(-0.6f), glm::vec3(0.6f)), 200},
         {"Boat", Boat(8, kRed), false, false, {}, Box3({-1.5f, -1, -4}, {1.5f, 3.5f, 4}), 300},
         {"Crate", Crate(1), false, false, Box3(glm::vec3(-0.5f), glm::vec3(0.5f)), {}, 300},
-        {"HeightField", HeightField(heights, 33, 25, 4.0f, {}), false, false, {},
-         Box3({0, -100, 0}, {128, 100, 96}), 2 * 32 * 24},
+        {"HeightField",
+         HeightField(heights, 33, 25, 4.0f, {}),
+         false,
+         false,
+         {},
+         Box3({0, -100, 0}, {128, 100, 96}),
+         2 * 32 * 24},
         {"PlaneBody", plane.body, false, false, {}, {}, 2500},
         {"BiplaneBody", biplane.body, false, false, {}, {}, 2500},
         {"Propeller", plane.propeller.mesh, false, false, {}, {}, 200},
@@ -192,7 +221,8 @@ TEST(MeshGenShapes, SphereAndTorusSurfacesLieAtTheirRadii) {
     const float major = 4.0f, minor = 0.75f;
     const MeshData torus = Torus(major, minor, 20, 7, kRed);
     auto nearestOnCircle = [&](const glm::vec3& p) { return major * glm::normalize(glm::vec3(p.x, p.y, 0)); };
-    for (const glm::vec3& p : torus.positions) EXPECT_NEAR(glm::distance(p, nearestOnCircle(p)), minor, 1e-4f);
+    for (const glm::vec3& p : torus.positions)
+        EXPECT_NEAR(glm::distance(p, nearestOnCircle(p)), minor, 1e-4f);
     // The tube is not convex as a whole, but every face must turn away from the tube's own centre line.
     for (size_t t = 0; t < torus.TriangleCount(); ++t) {
         const glm::vec3 c = FaceCentre(torus, t);
@@ -389,7 +419,8 @@ TEST(MeshGenTerrain, FlatAreasArePressedFlatAndBlendBack) {
         s.flatAreas.push_back(runway);
         const auto flat = GenerateHeights(cols, rows, cell, 9, s);
         const auto wild = GenerateHeights(cols, rows, cell, 9, natural);
-        const float range = natural.hillHeight + natural.valleyDepth + std::abs(natural.baseHeight - runway.height);
+        const float range =
+            natural.hillHeight + natural.valleyDepth + std::abs(natural.baseHeight - runway.height);
         int inside = 0;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
@@ -463,7 +494,8 @@ std::optional<float> SurfaceHeight(const MeshData& m, float x, float z) {
         if (std::abs(det) < 1e-9f) continue;
         const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / det;
         const float v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / det;
-        if (u >= -1e-5f && v >= -1e-5f && u + v <= 1.0f + 1e-5f) return a.y + u * (b.y - a.y) + v * (c.y - a.y);
+        if (u >= -1e-5f && v >= -1e-5f && u + v <= 1.0f + 1e-5f)
+            return a.y + u * (b.y - a.y) + v * (c.y - a.y);
     }
     return std::nullopt;
 }

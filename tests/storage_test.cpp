@@ -250,6 +250,11 @@ const BadFileCase kBadFiles[] = {
      {}},
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const BadFileCase& badFile, std::ostream* out) {
+    *out << badFile.name;
+}
+
 class StorageBadFileTest : public StorageTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(StorageBadFileTest, IsMovedAsideReportedOnceAndReplaced) {

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     auto store = sk::SettingsStore::Open(argv[1]);
     if (store->IsInMemory()) return 1;
     for (int i = 0; i < kMaxEntries; ++i) {
-        store->SetInt("k" + std::to_string(i), i + 1);
+        std::string key = "k";  // built in two steps: g++ 12 misreports "k" + to_string as overlapping
+        key += std::to_string(i);
+        store->SetInt(key, i + 1);
         if (std::printf("%d\n", i) < 0 || std::fflush(stdout) != 0) return 1;
     }
     return 0;

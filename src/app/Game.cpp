@@ -15,11 +15,8 @@ namespace {
 
 int PrintSettings(const Options& options) {
     auto store = sk::SettingsStore::Open(options.dataDir + "/settings.db");
-    if (!store) {
-        std::cerr << "skylark: cannot open the settings store in " << options.dataDir << "\n";
-        return 1;
-    }
-    std::cout << store->ToJson().dump(2) << "\n";
+    // A tampered file may hold text that is not UTF-8: show it replaced rather than fail.
+    std::cout << store->ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return 0;
 }
 

@@ -25,10 +25,6 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
     }
     rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
                                           : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
-    if (!rt->store_) {
-        error = "cannot open the settings store in " + settings.dataDir;
-        return nullptr;
-    }
     sk::PlayerPrefs::Use(rt->store_.get());
     if (settings.recordHost) {
         auto recording = std::make_unique<sk::RecordingHost>();

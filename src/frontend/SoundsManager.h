@@ -39,6 +39,7 @@ public:
 
     // The player's template, for the menu components that create it on demand.
     static const sk::Template& PlayerTemplate();
-    // Creates the player from its template when none exists yet; returns the shared player.
+    // Creates the player from its template when none exists yet; returns the shared player (null while
+    // a scene is being built: the new player registers when the build ends).
     static SoundsManager* EnsureExists();
 };

@@ -11,7 +11,7 @@ void BuildStart() {
     auto* progress = sk::GameObject::Create("Progress");
     progress->AddComponent<UnlockSetter>();
     progress->AddComponent<FullScreenController>();
-    sk::Instantiate(SoundsManager::PlayerTemplate());
+    SoundsManager::EnsureExists();
 }
 
 }  // namespace scenes

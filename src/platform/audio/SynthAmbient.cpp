@@ -65,8 +65,8 @@ Buffer EngineLoop() {
 
     const Buffer white = WhiteNoise(count, 0x454E4733ull);
     Biquad exhaust(Kind::BandPass, 380, 0.9f);
-    Biquad muffler(Kind::LowPass, 900,
-                   0.7f);  // keeps the hiss of each firing pulse from sounding like static
+    // The muffler keeps the hiss of each firing pulse from sounding like static.
+    Biquad muffler(Kind::LowPass, 900, 0.7f);
     const Buffer noise =
         ProcessLoop(white, [&](size_t, float x) { return muffler.Process(exhaust.Process(x)); });
 

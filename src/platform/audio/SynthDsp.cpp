@@ -51,7 +51,7 @@ void Biquad::Set(Kind kind, float hz, float q) {
             b1 = -(1.0 + cw);
             b2 = b0;
             break;
-        case Kind::BandPass:  // unity gain at the centre frequency
+        case Kind::BandPass:  // gain 1 at the centre frequency
             b0 = alpha;
             b1 = 0.0;
             b2 = -alpha;

@@ -1,5 +1,5 @@
 // Building blocks shared by the clip generators; internal to the audio module.
-// Generators mix into float buffers at nominal level; SynthFinish() turns them into PCM.
+// Generators mix into float buffers at nominal level; Synth.cpp scales and quantises them to PCM.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -37,8 +37,7 @@ Buffer WaterSplash() {
                   {0.0, 0.9f, 0.8f, 0.004f, 0.14f, Biquad(Kind::BandPass, 1200, 0.6f)});  // the hit
     AddNoiseBurst(out, noise,
                   {0.0, 0.8f, 0.7f, 0.003f, 0.2f, Biquad(Kind::LowPass, 280, 0.7f)});  // the thump
-    AddNoiseBurst(out, noise,
-                  {0.02, 1.0f, 0.35f, 0.03f, 0.28f, Biquad(Kind::HighPass, 3200, 0.7f)});  // spray
+    AddNoiseBurst(out, noise, {0.02, 1.4f, 0.4f, 0.03f, 0.28f, Biquad(Kind::BandPass, 4500, 0.7f)});  // spray
 
     // Bubbles: short sines whose pitch rises as each bubble shrinks; fewer and quieter over time.
     for (int i = 0; i < 46; ++i) {

@@ -4,6 +4,7 @@
 // from (column + 1, row) to (column, row + 1), as the terrain mesh generator splits it.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/Collider.h"

@@ -24,8 +24,8 @@ struct CameraDraw {
     std::vector<const MeshRenderer*> renderers;
     std::vector<const ParticleEffect*> particleEffects;
     int culledByLayer = 0;
-    int culledByDistance = 0;  // beyond the layer's culling distance or the far plane
-    int culledByFrustum = 0;   // outside the view
+    int culledByDistance = 0;  // beyond the culling distance set for its layer
+    int culledByFrustum = 0;   // outside the view (which ends at the far plane)
     size_t triangles = 0;
     size_t particles = 0;
 

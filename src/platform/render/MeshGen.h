@@ -77,7 +77,7 @@ struct PlaneModel {
     PlanePart backWing;                // rudder; hinge on the fin's rear edge, turns about y
     PlanePart backSideLeft;            // elevators; hinge on the tailplane's rear edge, turn about x
     PlanePart backSideRight;
-    PlanePart propeller;  // pivot at the hub, spins about z
+    PlanePart propeller;   // pivot at the hub, spins about z
     float groundY = 0.0f;  // lowest point of the wheels, in body coordinates
 };
 
@@ -87,20 +87,20 @@ PlaneModel BuildPlane(const PlaneShape& shape);
 
 // A rectangle the terrain is pressed flat in (runways, landing zones), in height-field coordinates.
 struct FlatArea {
-    glm::vec2 centre{0.0f};        // (x, z)
-    glm::vec2 halfSize{10.0f};     // half extents along the area's own x and z before turning
-    float yawDegrees = 0.0f;       // turn about +y
-    float height = 0.0f;           // ground level inside the rectangle
-    float blend = 20.0f;           // distance outside it over which the ground eases back to its own height
+    glm::vec2 centre{0.0f};     // (x, z)
+    glm::vec2 halfSize{10.0f};  // half extents along the area's own x and z before turning
+    float yawDegrees = 0.0f;    // turn about +y
+    float height = 0.0f;        // ground level inside the rectangle
+    float blend = 20.0f;        // distance outside it over which the ground eases back to its own height
 };
 
 struct TerrainSettings {
-    float baseHeight = 4.0f;      // average ground level
-    float hillHeight = 40.0f;     // the highest crests rise about this far above baseHeight
-    float valleyDepth = 15.0f;    // the deepest valleys sink about this far below baseHeight
-    float featureSize = 200.0f;   // width of the largest hills, in metres
+    float baseHeight = 4.0f;     // average ground level
+    float hillHeight = 40.0f;    // the highest crests rise about this far above baseHeight
+    float valleyDepth = 15.0f;   // the deepest valleys sink about this far below baseHeight
+    float featureSize = 200.0f;  // width of the largest hills, in metres
     int octaves = 4;
-    float roughness = 0.5f;       // share of amplitude each finer octave keeps
+    float roughness = 0.5f;  // share of amplitude each finer octave keeps
     std::vector<FlatArea> flatAreas;
 };
 

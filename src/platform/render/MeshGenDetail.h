@@ -18,8 +18,8 @@ void AddTriangle(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c);
 // slivers too thin to have a normal are skipped rather than emitted with a NaN normal.
 void AddFlatTriangle(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                      const glm::vec4& color);
-void AddFlatQuad(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                 const glm::vec4& color);
+void AddFlatQuad(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                 const glm::vec3& d, const glm::vec4& color);
 // Fan around the ring's centroid, so star-shaped outlines (not only convex ones) work.
 void AddFlatFan(MeshData& mesh, const std::vector<glm::vec3>& ring, const glm::vec4& color);
 
@@ -29,7 +29,8 @@ void AddHexahedron(MeshData& mesh, const std::array<glm::vec3, 8>& corners, cons
 // Axis-aligned slab between two corners.
 void AddBlock(MeshData& mesh, const glm::vec3& low, const glm::vec3& high, const glm::vec4& color);
 // Square-section rod from `from` to `to` (struts, gear legs).
-void AddBeam(MeshData& mesh, const glm::vec3& from, const glm::vec3& to, float thickness, const glm::vec4& color);
+void AddBeam(MeshData& mesh, const glm::vec3& from, const glm::vec3& to, float thickness,
+             const glm::vec4& color);
 
 // Skin through rings of equal size, ordered along +z with each ring counter-clockwise seen from +z.
 // bandColors[k] paints the band between ring k and k + 1; caps close the first and last ring.

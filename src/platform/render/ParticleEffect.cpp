@@ -144,7 +144,7 @@ void ParticleEffect::Emit(int count, const glm::vec3& from, const glm::vec3& to,
         // Spread along the path moved this frame, so a fast trail has no gaps.
         const float along = count > 1 ? static_cast<float>(i) / static_cast<float>(count) : 0.0f;
         glm::vec3 origin = glm::mix(to, from, along);
-        glm::vec3 dir;
+        glm::vec3 dir(0.0f, 1.0f, 0.0f);
         switch (settings.shape) {
             case EmitShape::Sphere: {
                 const float z = 2.0f * Next01() - 1.0f;

@@ -70,7 +70,8 @@ MeshData Cylinder(float radius, float height, int segments, const glm::vec4& col
             const glm::vec3 n(0.0f, side, 0.0f);
             const uint32_t centre = AddVertex(mesh, {0, side * top, 0}, n, color, {0.5f, 0.5f});
             for (int i = 0; i < segments; ++i) {
-                const float theta = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+                const float theta =
+                    glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
                 const glm::vec2 c(std::cos(theta), std::sin(theta));
                 AddVertex(mesh, {radius * c.x, side * top, radius * c.y}, n, color, 0.5f + 0.5f * c);
             }
@@ -101,10 +102,10 @@ MeshData Cone(float radius, float height, int segments, const glm::vec4& color, 
         const float t1 = t0 + step;
         // One apex per face, pointing the face's middle direction, so the tip does not shade as a smudge.
         const uint32_t apex = AddVertex(mesh, {0, half, 0}, sideNormal(t0 + 0.5f * step), color, {0.5f, 0});
-        const uint32_t p = AddVertex(mesh, {radius * std::cos(t0), -half, radius * std::sin(t0)}, sideNormal(t0),
-                                     color, {0, 1});
-        const uint32_t q = AddVertex(mesh, {radius * std::cos(t1), -half, radius * std::sin(t1)}, sideNormal(t1),
-                                     color, {1, 1});
+        const uint32_t p = AddVertex(mesh, {radius * std::cos(t0), -half, radius * std::sin(t0)},
+                                     sideNormal(t0), color, {0, 1});
+        const uint32_t q = AddVertex(mesh, {radius * std::cos(t1), -half, radius * std::sin(t1)},
+                                     sideNormal(t1), color, {1, 1});
         AddTriangle(mesh, apex, q, p);
     }
     if (capped) {
@@ -143,7 +144,7 @@ MeshData Torus(float majorRadius, float minorRadius, int majorSegments, int mino
         for (int j = 0; j < minorSegments; ++j) {
             const auto a = static_cast<uint32_t>(i * stride + j);
             const uint32_t b = a + static_cast<uint32_t>(stride);  // next around the ring
-            const uint32_t d = a + 1;                               // next around the tube
+            const uint32_t d = a + 1;                              // next around the tube
             const uint32_t c = b + 1;
             AddTriangle(mesh, a, b, c);
             AddTriangle(mesh, a, c, d);
@@ -164,7 +165,8 @@ MeshData Star(float outerRadius, float innerRadius, float thickness, int points,
     points = std::max(points, 3);
     std::vector<glm::vec3> outline;
     for (int k = 0; k < 2 * points; ++k) {
-        const float angle = glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(k) / static_cast<float>(points);
+        const float angle =
+            glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(k) / static_cast<float>(points);
         const float r = (k % 2 == 0) ? outerRadius : innerRadius;
         outline.push_back({r * std::cos(angle), r * std::sin(angle), 0.0f});
     }

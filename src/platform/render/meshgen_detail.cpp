@@ -61,8 +61,8 @@ void AddFlatTriangle(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, con
     AddTriangle(mesh, i, i + 1, i + 2);
 }
 
-void AddFlatQuad(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                 const glm::vec4& color) {
+void AddFlatQuad(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                 const glm::vec3& d, const glm::vec4& color) {
     // The diagonals' cross product is the best single normal for a quad that is only nearly planar.
     const glm::vec3 n = glm::cross(c - a, d - b);
     if (glm::length(n) < kMinNormalLength) return;
@@ -115,7 +115,8 @@ void AddBlock(MeshData& mesh, const glm::vec3& low, const glm::vec3& high, const
     AddHexahedron(mesh, corners, color);
 }
 
-void AddBeam(MeshData& mesh, const glm::vec3& from, const glm::vec3& to, float thickness, const glm::vec4& color) {
+void AddBeam(MeshData& mesh, const glm::vec3& from, const glm::vec3& to, float thickness,
+             const glm::vec4& color) {
     const glm::vec3 axis = to - from;
     if (glm::length(axis) < kMinNormalLength) return;
     const glm::vec3 d = glm::normalize(axis);
@@ -135,7 +136,8 @@ void AddLoft(MeshData& mesh, const std::vector<std::vector<glm::vec3>>& rings,
     if (rings.size() < 2) return;
     const size_t n = rings.front().size();
     for (size_t k = 0; k + 1 < rings.size(); ++k) {
-        const glm::vec4& color = bandColors.empty() ? glm::vec4(1.0f) : bandColors[std::min(k, bandColors.size() - 1)];
+        const glm::vec4& color =
+            bandColors.empty() ? glm::vec4(1.0f) : bandColors[std::min(k, bandColors.size() - 1)];
         for (size_t i = 0; i < n; ++i) {
             const size_t j = (i + 1) % n;
             AddFlatQuad(mesh, rings[k][i], rings[k][j], rings[k + 1][j], rings[k + 1][i], color);
@@ -151,12 +153,12 @@ void AddLoft(MeshData& mesh, const std::vector<std::vector<glm::vec3>>& rings,
 Polyhedron Icosphere(int subdivisions) {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
     Polyhedron p;
-    p.corners = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    p.corners = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (glm::vec3& c : p.corners) c = glm::normalize(c);
-    p.faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+    p.faces = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
                {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-               {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+               {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (int s = 0; s < subdivisions; ++s) {
         std::map<std::pair<uint32_t, uint32_t>, uint32_t> midpoints;
         auto midpoint = [&](uint32_t a, uint32_t b) {

@@ -39,7 +39,8 @@ void AddSpanPanel(MeshData& mesh, float x0, float x1, const SpanProfile& p, cons
 
 // Control surface hanging behind a hinge along x: spans x in +-span/2, runs from z = 0 back to -chord and
 // thins towards its trailing edge.
-MeshData HingedAlongX(float span, float chord, float frontThickness, float rearThickness, const glm::vec4& color) {
+MeshData HingedAlongX(float span, float chord, float frontThickness, float rearThickness,
+                      const glm::vec4& color) {
     MeshData mesh;
     std::array<glm::vec3, 8> k;
     for (int i = 0; i < 8; ++i) {
@@ -52,15 +53,16 @@ MeshData HingedAlongX(float span, float chord, float frontThickness, float rearT
 }
 
 // Rudder: hinge along y from 0 up to `height`, running back to -chord (narrowing from bottom to top).
-MeshData HingedAlongY(float height, float bottomChord, float topChord, float frontThickness, float rearThickness,
-                      const glm::vec4& color) {
+MeshData HingedAlongY(float height, float bottomChord, float topChord, float frontThickness,
+                      float rearThickness, const glm::vec4& color) {
     MeshData mesh;
     std::array<glm::vec3, 8> k;
     for (int i = 0; i < 8; ++i) {
         const bool front = (i & 4) != 0;
         const bool top = (i & 2) != 0;
         const float halfT = 0.5f * (front ? frontThickness : rearThickness);
-        k[i] = {(i & 1) ? halfT : -halfT, top ? height : 0.0f, front ? 0.0f : -(top ? topChord : bottomChord)};
+        k[i] = {(i & 1) ? halfT : -halfT, top ? height : 0.0f,
+                front ? 0.0f : -(top ? topChord : bottomChord)};
     }
     detail::AddHexahedron(mesh, k, color);
     return mesh;
@@ -70,16 +72,25 @@ MeshData HingedAlongY(float height, float bottomChord, float topChord, float fro
 std::vector<glm::vec3> FuselageRing(float z, float radius, float centreY) {
     std::vector<glm::vec3> ring;
     for (int k = 0; k < kFuselageSides; ++k) {
-        const float a = glm::two_pi<float>() * (static_cast<float>(k) + 0.5f) / static_cast<float>(kFuselageSides);
+        const float a =
+            glm::two_pi<float>() * (static_cast<float>(k) + 0.5f) / static_cast<float>(kFuselageSides);
         ring.push_back({radius * std::cos(a), centreY + radius * std::sin(a), z});
     }
     return ring;
 }
 
-glm::mat4 Translate(const glm::vec3& t) { return glm::translate(glm::mat4(1.0f), t); }
-glm::mat4 RotateX(float degrees) { return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), {1, 0, 0}); }
-glm::mat4 RotateY(float degrees) { return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), {0, 1, 0}); }
-glm::mat4 RotateZ(float degrees) { return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), {0, 0, 1}); }
+glm::mat4 Translate(const glm::vec3& t) {
+    return glm::translate(glm::mat4(1.0f), t);
+}
+glm::mat4 RotateX(float degrees) {
+    return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), {1, 0, 0});
+}
+glm::mat4 RotateY(float degrees) {
+    return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), {0, 1, 0});
+}
+glm::mat4 RotateZ(float degrees) {
+    return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), {0, 0, 1});
+}
 
 // Sizes every part derives from, clamped so odd shape data still gives a sane model.
 struct Layout {
@@ -88,28 +99,31 @@ struct Layout {
     float tailHinge;  // z of the elevator and rudder hinges
     float tailY;      // height of the tailplane
     float groundY;
-    // Tail cone: narrow and raised at the back, full width from 62 % of the length forward.
+    // Tail cone: narrow and raised at the back, full width from the middle forward. A short taper keeps
+    // the fuselage plump, which reads as friendly rather than fast.
+    static constexpr float kFullFrom = 0.5f;
     float RadiusAt(float f) const {
-        if (f >= 0.62f) return radius * (1.0f - 0.06f * (f - 0.62f) / 0.38f);
-        const float t = f / 0.62f;
-        return radius * (0.22f + 0.78f * t * (2.0f - t));
+        if (f >= kFullFrom) return radius * (1.0f - 0.06f * (f - kFullFrom) / (1.0f - kFullFrom));
+        const float t = f / kFullFrom;
+        return radius * (0.28f + 0.72f * t * (2.0f - t));
     }
     float CentreYAt(float f) const {
-        if (f >= 0.62f) return 0.0f;
-        const float t = 1.0f - f / 0.62f;
+        if (f >= kFullFrom) return 0.0f;
+        const float t = 1.0f - f / kFullFrom;
         return 0.38f * radius * t * t;
     }
     float ZAt(float f) const { return -0.5f * length + f * length; }
 };
 
 void AddFuselage(MeshData& body, const Layout& l, const PlaneShape& s) {
-    const std::array<float, 7> stations = {0.0f, 0.18f, 0.34f, 0.40f, 0.62f, 0.85f, 1.0f};
+    const std::array<float, 7> stations = {0.0f, 0.15f, 0.3f, 0.36f, Layout::kFullFrom, 0.8f, 1.0f};
     std::vector<std::vector<glm::vec3>> rings;
     std::vector<glm::vec4> bands;
     for (size_t i = 0; i < stations.size(); ++i) {
         const float f = stations[i];
         rings.push_back(FuselageRing(l.ZAt(f), l.RadiusAt(f), l.CentreYAt(f)));
-        if (i + 1 < stations.size()) bands.push_back(i == 2 ? s.accentColor : s.bodyColor);  // a painted band round the waist
+        if (i + 1 < stations.size())
+            bands.push_back(i == 2 ? s.accentColor : s.bodyColor);  // a painted band round the waist
     }
     // Cowling: a short lip, then narrowing to the propeller hub.
     rings.push_back(FuselageRing(0.5f * l.length + 0.1f * l.noseLength, 0.97f * l.radius, 0.0f));
@@ -122,8 +136,8 @@ void AddFuselage(MeshData& body, const Layout& l, const PlaneShape& s) {
     const float chord = std::max(s.wingChord, 0.2f);
     const float canopyZ = s.wingZ - (s.wingCount > 1 ? 0.95f * chord : 0.25f * chord);
     const float f = std::clamp((canopyZ + 0.5f * l.length) / l.length, 0.0f, 1.0f);
-    const glm::vec3 canopyScale(0.62f * l.radius, 0.6f * l.radius, 1.25f * l.radius);
-    const glm::mat4 canopyAt = Translate({0, l.CentreYAt(f) + 0.62f * l.RadiusAt(f), canopyZ}) *
+    const glm::vec3 canopyScale(0.7f * l.radius, 0.72f * l.radius, 1.6f * l.radius);
+    const glm::mat4 canopyAt = Translate({0, l.CentreYAt(f) + 0.6f * l.RadiusAt(f), canopyZ}) *
                                glm::scale(glm::mat4(1.0f), canopyScale);
     body.Append(Sphere(1.0f, 10, 6, s.accentColor), canopyAt);
 }
@@ -152,7 +166,8 @@ void AddWing(PlaneModel& model, const PlaneShape& s, float span, float chord, fl
 
     for (float side : {-1.0f, 1.0f}) {
         auto panel = [&](float a, float b, const SpanProfile& p) {
-            AddSpanPanel(model.body, std::min(side * a, side * b), std::max(side * a, side * b), p, s.wingColor);
+            AddSpanPanel(model.body, std::min(side * a, side * b), std::max(side * a, side * b), p,
+                         s.wingColor);
         };
         panel(0.0f, inner, full);
         panel(inner, half, ahead);
@@ -206,7 +221,9 @@ void AddTail(PlaneModel& model, const PlaneShape& s, const Layout& l) {
     SpanProfile stab;
     stab.y = l.tailY;
     stab.rear = [=](float) { return hinge; };
-    stab.front = [=](float x) { return hinge + 0.62f * tailChord - 0.2f * tailChord * std::abs(x) / tailHalf; };
+    stab.front = [=](float x) {
+        return hinge + 0.62f * tailChord - 0.2f * tailChord * std::abs(x) / tailHalf;
+    };
     stab.thickness = [=](float) { return tailT; };
     AddSpanPanel(model.body, -tailHalf, 0.0f, stab, s.wingColor);
     AddSpanPanel(model.body, 0.0f, tailHalf, stab, s.wingColor);
@@ -262,14 +279,14 @@ void AddWheel(MeshData& body, const glm::vec3& hub, float radius, const glm::vec
 }
 
 void AddLandingGear(MeshData& body, const PlaneShape& s, const Layout& l) {
-    const float wheelRadius = 0.45f * l.radius;
+    const float wheelRadius = 0.55f * l.radius;
     const float legT = std::max(0.04f, 0.12f * l.radius);
     const float mainZ = s.wingZ + 0.2f * std::max(s.wingChord, 0.2f);
     const float hubY = l.groundY + wheelRadius;
     const float wheelX = 1.5f * l.radius;
     for (float side : {-1.0f, 1.0f}) {
-        detail::AddBeam(body, {side * 0.35f * l.radius, -0.7f * l.radius, mainZ}, {side * wheelX, hubY, mainZ}, legT,
-                        kStrutColor);
+        detail::AddBeam(body, {side * 0.35f * l.radius, -0.7f * l.radius, mainZ},
+                        {side * wheelX, hubY, mainZ}, legT, kStrutColor);
         AddWheel(body, {side * (wheelX + 0.2f * wheelRadius), hubY, mainZ}, wheelRadius, s.accentColor);
     }
     // Tail wheel under the raised tail cone.
@@ -287,7 +304,7 @@ PlanePart BuildPropeller(const PlaneShape& s, const Layout& l) {
     part.name = "propeller";
     part.pivot = {0.0f, 0.0f, l.cowlFront};
     const float spinnerLength = 0.3f * l.noseLength;
-    part.mesh.Append(Cone(0.42f * l.radius, spinnerLength, 8, s.accentColor),
+    part.mesh.Append(Cone(0.5f * l.radius, spinnerLength, 8, s.accentColor),
                      Translate({0, 0, 0.5f * spinnerLength}) * RotateX(90.0f));
     const float radius = std::max(s.propellerRadius, 0.6f * l.radius);
     const float root = 0.15f * l.radius;
@@ -318,7 +335,8 @@ PlaneModel BuildPlane(const PlaneShape& shape) {
     l.tailHinge = -0.5f * l.length + 0.05f * l.radius;
     l.tailY = l.CentreYAt(0.0f);
     // Wheels long enough that the propeller tips clear the ground.
-    l.groundY = -std::max(1.55f * l.radius, std::max(shape.propellerRadius, 0.6f * l.radius) + 0.25f * l.radius);
+    l.groundY =
+        -std::max(1.55f * l.radius, std::max(shape.propellerRadius, 0.6f * l.radius) + 0.25f * l.radius);
 
     PlaneModel model;
     model.groundY = l.groundY;

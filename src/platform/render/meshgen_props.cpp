@@ -16,7 +16,9 @@ const glm::vec4 kPineGreen{0.13f, 0.42f, 0.2f, 1.0f};
 const glm::vec4 kLeafGreen{0.3f, 0.62f, 0.22f, 1.0f};
 const glm::vec4 kStone{0.53f, 0.51f, 0.48f, 1.0f};
 
-glm::mat4 Translate(const glm::vec3& t) { return glm::translate(glm::mat4(1.0f), t); }
+glm::mat4 Translate(const glm::vec3& t) {
+    return glm::translate(glm::mat4(1.0f), t);
+}
 
 // Faceted blob: an icosphere whose corners are pushed in or out by `lumpiness`, one flat colour per face
 // with a little brightness jitter.
@@ -24,7 +26,8 @@ MeshData Lump(uint32_t seed, float lumpiness, const glm::vec3& scale, const glm:
     const detail::Polyhedron p = detail::Icosphere(1);
     std::vector<glm::vec3> corners(p.corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
-        const float push = 1.0f + lumpiness * (2.0f * detail::Hash01(seed, static_cast<uint32_t>(i), 1u) - 1.0f);
+        const float push =
+            1.0f + lumpiness * (2.0f * detail::Hash01(seed, static_cast<uint32_t>(i), 1u) - 1.0f);
         corners[i] = p.corners[i] * push * scale;
     }
     MeshData mesh;
@@ -61,7 +64,7 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
     }
     const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kLeafGreen;
     mesh.Append(Cylinder(0.06f * height, 0.45f * height, 6, kBark), Translate({0, 0.225f * height, 0}));
-    const float r = 0.3f * height;
+    const float r = 0.34f * height;
     MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves);
     mesh.Append(crown, Translate({0, height - MaxY(crown), 0}));
     return mesh;
@@ -91,8 +94,10 @@ MeshData Boat(float length, const glm::vec4& color) {
         const float w = s.width * halfWidth;
         const float k = s.keel * keel;
         const float d = s.deck * deck;
-        // Counter-clockwise seen from the bow: keel, starboard chine, starboard gunwale, port gunwale, port chine.
-        rings.push_back({{0, -k, z}, {0.8f * w, -0.45f * k, z}, {w, d, z}, {-w, d, z}, {-0.8f * w, -0.45f * k, z}});
+        // Counter-clockwise seen from the bow: keel, starboard chine, starboard gunwale, port gunwale, port
+        // chine.
+        rings.push_back(
+            {{0, -k, z}, {0.8f * w, -0.45f * k, z}, {w, d, z}, {-w, d, z}, {-0.8f * w, -0.45f * k, z}});
     }
     MeshData mesh;
     detail::AddLoft(mesh, rings, {color}, true, true);

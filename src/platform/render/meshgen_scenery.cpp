@@ -16,11 +16,12 @@ const glm::vec4 kGlass{0.22f, 0.32f, 0.48f, 1.0f};
 constexpr float kPaintLift = 0.02f;
 
 // Upward rectangle on the ground centred at (x, z).
-void AddGroundRect(MeshData& mesh, float x, float z, float width, float length, float y, const glm::vec4& color) {
+void AddGroundRect(MeshData& mesh, float x, float z, float width, float length, float y,
+                   const glm::vec4& color) {
     const float hx = 0.5f * width;
     const float hz = 0.5f * length;
-    detail::AddFlatQuad(mesh, {x - hx, y, z - hz}, {x - hx, y, z + hz}, {x + hx, y, z + hz}, {x + hx, y, z - hz},
-                        color);
+    detail::AddFlatQuad(mesh, {x - hx, y, z - hz}, {x - hx, y, z + hz}, {x + hx, y, z + hz},
+                        {x + hx, y, z - hz}, color);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ MeshData Runway(float length, float width) {
         AddGroundRect(mesh, 0.0f, z + 0.5f * dash, dashWidth, dash, kPaintLift, kPaint);
     }
     for (float side : {-1.0f, 1.0f}) {
-        AddGroundRect(mesh, side * 0.47f * width, 0.0f, 0.015f * width, length - 2.0f * margin, kPaintLift, kPaint);
+        AddGroundRect(mesh, side * 0.47f * width, 0.0f, 0.015f * width, length - 2.0f * margin, kPaintLift,
+                      kPaint);
     }
     return mesh;
 }
@@ -73,8 +75,8 @@ MeshData Building(float width, float depth, float height, const glm::vec4& color
     const float hx = 0.5f * width - inset;
     const float hz = 0.5f * depth - inset;
     detail::AddBlock(mesh, {-hx, 0.0f, -hz}, {hx, height - ledge, hz}, color);
-    detail::AddBlock(mesh, {-0.5f * width, height - ledge, -0.5f * depth}, {0.5f * width, height, 0.5f * depth},
-                     detail::Shade(color, 0.7f));
+    detail::AddBlock(mesh, {-0.5f * width, height - ledge, -0.5f * depth},
+                     {0.5f * width, height, 0.5f * depth}, detail::Shade(color, 0.7f));
     if (!windows) return mesh;
 
     // One row of panes per 3 m storey, at most a few dozen per wall to keep tower blocks cheap.

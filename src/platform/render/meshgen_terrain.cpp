@@ -9,7 +9,9 @@ namespace sk::meshgen {
 
 namespace {
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 // Lattice value in [-1, 1]; the octave takes part so octaves do not echo one another.
 float LatticeValue(int ix, int iz, uint32_t seed, int octave) {
@@ -122,8 +124,8 @@ MeshData HeightField(const std::vector<float>& heights, int columns, int rows, f
             const glm::vec3 n = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
             const float h = at(c, r);
             const glm::vec4 color = colorOf ? colorOf(h, 1.0f - n.y) : glm::vec4(1.0f);
-            detail::AddVertex(mesh, {static_cast<float>(c) * cellSize, h, static_cast<float>(r) * cellSize}, n,
-                              color,
+            detail::AddVertex(mesh, {static_cast<float>(c) * cellSize, h, static_cast<float>(r) * cellSize},
+                              n, color,
                               {static_cast<float>(c) / static_cast<float>(columns - 1),
                                static_cast<float>(r) / static_cast<float>(rows - 1)});
         }

@@ -109,9 +109,9 @@ void RelativeTurn::Apply(GameObject& target, float p, Ease ease) {
 
 // ---- punch -------------------------------------------------------------------------------------------
 
-void PunchScale::Begin(GameObject& target) { start_ = target.GetTransform().LocalScale(); }
+void PunchScaleTween::Begin(GameObject& target) { start_ = target.GetTransform().LocalScale(); }
 
-void PunchScale::Apply(GameObject& target, float p, Ease /*ease*/) {
+void PunchScaleTween::Apply(GameObject& target, float p, Ease /*ease*/) {
     Transform& t = target.GetTransform();
     glm::vec3 scale = t.LocalScale();
     for (int i = 0; i < 3; ++i)

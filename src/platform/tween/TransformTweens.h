@@ -69,9 +69,9 @@ private:
 
 // Punch-scale: the given axes of the local scale swing by the punch shape and end at the start scale.
 // The run's easing curve is not used: the punch is its own shape.
-class PunchScale : public TweenDriver {
+class PunchScaleTween : public TweenDriver {
 public:
-    explicit PunchScale(const AxisSet& amplitude) : amplitude_(amplitude) {}
+    explicit PunchScaleTween(const AxisSet& amplitude) : amplitude_(amplitude) {}
     void Begin(GameObject& target) override;
     void Apply(GameObject& target, float p, Ease ease) override;
 

@@ -1,0 +1,160 @@
+#include "platform/render/FramePlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderSettings.h"
+
+namespace sk::render {
+namespace {
+
+const Material& DefaultMaterial() {
+    static const Material white(ShaderKind::Lit, glm::vec4(1.0f));
+    return white;
+}
+
+struct Frustum {
+    glm::vec4 planes[6];
+    explicit Frustum(const glm::mat4& m) {
+        // Rows of the matrix (glm stores columns).
+        const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+        const glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+        const glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+        const glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+        planes[0] = r3 + r0;
+        planes[1] = r3 - r0;
+        planes[2] = r3 + r1;
+        planes[3] = r3 - r1;
+        planes[4] = r3 + r2;
+        planes[5] = r3 - r2;
+        for (glm::vec4& p : planes) {
+            const float len = glm::length(glm::vec3(p));
+            if (len > 0.0f) p /= len;
+        }
+    }
+    bool Outside(const glm::vec3& c, float radius) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), c) + p.w < -radius) return true;
+        return false;
+    }
+};
+
+bool OnLayer(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0; }
+
+}  // namespace
+
+void FramePlanner::Plan(DrawLog& log) {
+    log.frame = Engine::Exists() ? Engine::Current().Clock().frameCount : 0;
+
+    // Each renderer's pose once per frame, whatever the number of cameras.
+    renderers_.clear();
+    for (const MeshRenderer* r : MeshRenderer::All()) {
+        if (!r->IsActiveAndEnabled() || !r->mesh || r->mesh->TriangleCount() == 0) continue;
+        RendererState s;
+        s.renderer = r;
+        s.mesh = r->mesh.get();
+        s.material = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
+        s.model = r->GetTransform().LocalToWorld();
+        const glm::mat3 linear(s.model);
+        s.normalMatrix = glm::transpose(glm::inverse(linear));
+        const Bounds& b = s.mesh->GetBounds();
+        s.center = glm::vec3(s.model * glm::vec4(b.center, 1.0f));
+        const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+        s.radius = glm::length(b.extents) * scale;
+        s.layer = r->GetGameObject()->Layer();
+        renderers_.push_back(s);
+    }
+
+    cameras_.clear();
+    for (Camera* c : Camera::All())
+        if (c->IsActiveAndEnabled()) cameras_.push_back(c);
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    if (passes_.size() < cameras_.size()) passes_.resize(cameras_.size());
+    log.cameras.resize(cameras_.size());
+    passCount_ = 0;
+    for (size_t i = 0; i < cameras_.size(); ++i) {
+        CameraDraw& record = log.cameras[passCount_];
+        PlanCamera(*cameras_[i], passes_[passCount_], record);
+        ++passCount_;
+    }
+}
+
+void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record) {
+    const Transform& t = camera.GetTransform();
+    pass.camera = &camera;
+    pass.view = camera.ViewMatrix();
+    pass.projection = camera.ProjectionMatrix();
+    pass.viewProj = pass.projection * pass.view;
+    pass.position = t.Position();
+    const glm::quat q = t.Rotation();
+    pass.right = q * glm::vec3(1, 0, 0);
+    pass.up = q * glm::vec3(0, 1, 0);
+    pass.forward = q * glm::vec3(0, 0, 1);
+    pass.pixelRect = camera.PixelRect();
+    pass.clear = camera.clearFlags;
+    pass.background = camera.backgroundColor;
+    pass.sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox ? RenderSettings::skybox.get()
+                                                                                         : nullptr;
+    pass.opaque.clear();
+    pass.transparent.clear();
+    pass.particles.clear();
+
+    record.camera = &camera;
+    record.cameraName = camera.GetGameObject()->Name();
+    record.depth = camera.depth;
+    record.pixelRect = pass.pixelRect;
+    record.clear = camera.clearFlags;
+    record.sky = pass.sky != nullptr;
+    record.renderers.clear();
+    record.particleEffects.clear();
+    record.culledByLayer = record.culledByDistance = record.culledByFrustum = 0;
+    record.triangles = 0;
+    record.particles = 0;
+
+    const Frustum frustum(pass.viewProj);
+    for (const RendererState& s : renderers_) {
+        if (!OnLayer(camera.cullingMask, s.layer)) {
+            ++record.culledByLayer;
+            continue;
+        }
+        const float distance = glm::distance(pass.position, s.center);
+        const float layerDistance = camera.layerCullDistances[static_cast<size_t>(std::clamp(s.layer, 0, 31))];
+        if (layerDistance > 0.0f && distance > layerDistance) {
+            ++record.culledByDistance;
+            continue;
+        }
+        if (frustum.Outside(s.center, s.radius)) {
+            ++record.culledByFrustum;
+            continue;
+        }
+        (s.material->IsTransparent() ? pass.transparent : pass.opaque).push_back({&s, distance});
+    }
+    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(pass.transparent.begin(), pass.transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    for (const auto* list : {&pass.opaque, &pass.transparent})
+        for (const DrawItem& item : *list) {
+            record.renderers.push_back(item.state->renderer);
+            record.triangles += item.state->mesh->TriangleCount();
+        }
+
+    for (const ParticleEffect* fx : ParticleEffect::All()) {
+        if (fx->Particles().empty() || !fx->IsActiveAndEnabled()) continue;
+        const int layer = fx->GetGameObject()->Layer();
+        if (!OnLayer(camera.cullingMask, layer)) continue;
+        const float layerDistance = camera.layerCullDistances[static_cast<size_t>(std::clamp(layer, 0, 31))];
+        if (layerDistance > 0.0f && glm::distance(pass.position, fx->GetTransform().Position()) > layerDistance) continue;
+        pass.particles.push_back(fx);
+        record.particleEffects.push_back(fx);
+        record.particles += fx->Particles().size();
+    }
+}
+
+}  // namespace sk::render

@@ -1,0 +1,66 @@
+// Which renderers and particle effects each camera draws this frame, in what order: the culling shared by
+// the headless and the GL paths. Internal to platform/render.
+#pragma once
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/DrawLog.h"
+
+namespace sk {
+
+class Mesh;
+class Material;
+class MeshRenderer;
+class ParticleEffect;
+
+namespace render {
+
+struct RendererState {
+    const MeshRenderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    glm::mat4 model{1.0f};
+    glm::mat3 normalMatrix{1.0f};
+    glm::vec3 center{0.0f};  // of the bounding sphere, world space
+    float radius = 0.0f;
+    int layer = 0;
+};
+
+struct DrawItem {
+    const RendererState* state;
+    float distance;
+};
+
+struct CameraPass {
+    const Camera* camera = nullptr;
+    glm::mat4 view{1.0f}, projection{1.0f}, viewProj{1.0f};
+    glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+    Rect pixelRect;
+    CameraClearFlags clear = CameraClearFlags::Skybox;
+    glm::vec4 background{0.0f};
+    const Material* sky = nullptr;  // drawn behind everything when the camera clears with the sky
+    std::vector<DrawItem> opaque;       // nearest first
+    std::vector<DrawItem> transparent;  // farthest first
+    std::vector<const ParticleEffect*> particles;
+};
+
+class FramePlanner {
+public:
+    // Culls and sorts for every enabled camera and writes the result to `log`.
+    void Plan(DrawLog& log);
+    const CameraPass* begin() const { return passes_.data(); }
+    const CameraPass* end() const { return passes_.data() + passCount_; }
+
+private:
+    void PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record);
+
+    std::vector<RendererState> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<CameraPass> passes_;
+    size_t passCount_ = 0;
+};
+
+}  // namespace render
+}  // namespace sk

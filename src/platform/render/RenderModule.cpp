@@ -1,0 +1,121 @@
+#include "platform/render/RenderModule.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/FramePlan.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Window.h"
+#include "platform/render/gl/Device.h"
+#include "platform/render/gl/SceneRenderer.h"
+
+namespace sk {
+
+struct RenderModule::Scratch {
+    render::FramePlanner planner;
+    gl::SceneRenderer scene;
+};
+
+RenderModule::RenderModule() : overlay_(std::make_unique<Draw2D>(false)), scratch_(std::make_unique<Scratch>()) {}
+
+RenderModule::RenderModule(Window& window, RenderModuleSettings settings)
+    : window_(&window), settings_(settings), overlay_(std::make_unique<Draw2D>(true)),
+      scratch_(std::make_unique<Scratch>()) {
+    // Building the programs now keeps the first frame from paying for it.
+    if (!gl::Device::Get()) log::Error("the renderer cannot draw: its shaders did not build");
+}
+
+RenderModule::~RenderModule() = default;
+
+namespace {
+
+gl::FrameLighting CurrentLighting() {
+    gl::FrameLighting l;
+    if (const Light* sun = Light::Main()) {
+        l.lightDir = sun->Direction();
+        l.lightColor = glm::vec3(sun->color) * sun->intensity;
+        l.hasLight = true;
+    }
+    l.ambient = glm::vec3(RenderSettings::ambientLight);
+    if (RenderSettings::fog) {
+        const float start = RenderSettings::fogStartDistance;
+        const float end = std::max(RenderSettings::fogEndDistance, start + 1e-3f);
+        l.fog = {1.0f, end, 1.0f / (end - start)};
+    }
+    l.fogColor = glm::vec3(RenderSettings::fogColor);
+    l.time = Engine::Exists() ? static_cast<float>(Engine::Current().Clock().unscaledTime) : 0.0f;
+    return l;
+}
+
+}  // namespace
+
+void RenderModule::Render() {
+    overlay_->BeginFrame();
+    if (window_) window_->SyncSize();
+    scratch_->planner.Plan(log_);
+    drawCalls_ = 0;
+    if (!window_) return;
+    gl::Device* device = gl::Device::Get();
+    if (!device) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Whatever no camera covers stays black rather than showing the last frame.
+    const auto first = scratch_->planner.begin();
+    const bool firstCoversAll = first != scratch_->planner.end() && first->pixelRect.x <= 0.0f &&
+                                first->pixelRect.y <= 0.0f &&
+                                first->pixelRect.width >= static_cast<float>(Screen::Width()) &&
+                                first->pixelRect.height >= static_cast<float>(Screen::Height()) &&
+                                (first->clear == CameraClearFlags::Skybox || first->clear == CameraClearFlags::SolidColor);
+    if (!firstCoversAll) {
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    const gl::FrameLighting lighting = CurrentLighting();
+    for (const render::CameraPass& pass : scratch_->planner)
+        drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
+}
+
+void RenderModule::EndFrame() {
+    if (overlay_->InPass()) overlay_->End();
+    if (!pendingScreenshot_.empty()) {
+        SaveScreenshot(pendingScreenshot_);
+        pendingScreenshot_.clear();
+    }
+    if (window_ && settings_.presentAtEndFrame) window_->Present();
+}
+
+Image RenderModule::ReadPixels() const {
+    if (!window_ || !gl::Device::Get()) return {};
+    const int w = window_->Width(), h = window_->Height();
+    Image image(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return image;
+}
+
+bool RenderModule::SaveScreenshot(const std::string& pngPath) const {
+    Image image = ReadPixels();
+    if (image.Empty()) {
+        log::Error("no screenshot '{}': nothing is drawn without a window", pngPath);
+        return false;
+    }
+    // The window's alpha is whatever blending left there; a screenshot is opaque.
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return WritePng(image, pngPath);
+}
+
+void RenderModule::RequestScreenshot(const std::string& pngPath) { pendingScreenshot_ = pngPath; }
+
+void RenderModule::Present() {
+    if (window_) window_->Present();
+}
+
+}  // namespace sk

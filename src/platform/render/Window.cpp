@@ -1,0 +1,142 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/gl/Context.h"
+
+namespace sk {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    GlApi api = GlApi::Desktop;
+    int width = 0, height = 0;
+    bool fullScreen = false;
+};
+
+namespace {
+
+void RequestContext(GlApi api) {
+    SDL_GL_ResetAttributes();
+    if (api == GlApi::Es) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+    if (gl::ContextAlive()) {
+        log::Error("cannot open a window: one is open already");
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::Error("no display available ({}): cannot open a window", SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->api = settings.api;
+    RequestContext(settings.api);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.width, settings.height, flags);
+    if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
+    const char* const apiName = settings.api == GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
+    if (!impl->window || !impl->context) {
+        log::Error("no {} window available on video driver '{}' ({})", apiName,
+                   SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none", SDL_GetError());
+        if (impl->window) SDL_DestroyWindow(impl->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    const int version = epoxy_gl_version();
+    const bool es = !epoxy_is_desktop_gl();
+    if (version < (es ? 30 : 33)) {
+        log::Error("no {} window available: the driver offers version {}.{}", apiName, version / 10, version % 10);
+        SDL_GL_DeleteContext(impl->context);
+        SDL_DestroyWindow(impl->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // Without vsync support (offscreen drivers) frames simply run free.
+    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    impl->fullScreen = settings.fullScreen;
+    gl::OnContextCreated(es);
+
+    std::unique_ptr<Window> window(new Window(std::move(impl)));
+    window->SyncSize();
+    Screen::SetFullScreen(settings.fullScreen);
+    Window* raw = window.get();
+    Screen::SetFullScreenHandler([raw](bool on) { raw->SetFullScreen(on); });
+    log::Info("window {}x{} on '{}': {}", window->Width(), window->Height(), SDL_GetCurrentVideoDriver(),
+              window->GlVersion());
+    return window;
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() {
+    Screen::SetFullScreenHandler(nullptr);
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    gl::OnContextDestroying();
+    SDL_GL_DeleteContext(impl_->context);
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+void Window::SyncSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    if (w <= 0 || h <= 0) return;  // minimised
+    if (w != impl_->width || h != impl_->height || Screen::Width() != w || Screen::Height() != h) {
+        impl_->width = w;
+        impl_->height = h;
+        Screen::SetSize(w, h);
+    }
+}
+
+int Window::Width() const { return impl_->width; }
+int Window::Height() const { return impl_->height; }
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (fullScreen == impl_->fullScreen) return;
+    if (SDL_SetWindowFullscreen(impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::Warn("full-screen switch failed: {}", SDL_GetError());
+        return;
+    }
+    impl_->fullScreen = fullScreen;
+    SyncSize();
+}
+
+bool Window::FullScreen() const { return impl_->fullScreen; }
+
+GlApi Window::Api() const { return impl_->api; }
+
+std::string Window::GlVersion() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(version ? version : "?") + " / " + (renderer ? renderer : "?");
+}
+
+void* Window::NativeHandle() const { return impl_->window; }
+
+}  // namespace sk

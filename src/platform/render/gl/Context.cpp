@@ -1,0 +1,26 @@
+#include "platform/render/gl/Context.h"
+
+#include "platform/render/gl/Device.h"
+
+namespace sk::gl {
+namespace {
+int g_generation = 0;
+int g_lastGeneration = 0;
+bool g_es = false;
+}  // namespace
+
+int ContextGeneration() { return g_generation; }
+bool ContextAlive() { return g_generation != 0; }
+bool ContextIsEs() { return g_es; }
+
+void OnContextCreated(bool es) {
+    g_generation = ++g_lastGeneration;
+    g_es = es;
+}
+
+void OnContextDestroying() {
+    Device::Destroy();
+    g_generation = 0;
+}
+
+}  // namespace sk::gl

@@ -1,0 +1,338 @@
+#include "platform/render/gl/Device.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/Shaders.h"
+
+namespace sk::gl {
+namespace {
+
+Device* g_device = nullptr;
+int g_deviceGeneration = 0;
+
+const char* Header() {
+    return ContextIsEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+}
+
+GLuint Compile(GLenum stage, const char* body, const char* label) {
+    const GLuint shader = glCreateShader(stage);
+    const char* parts[] = {Header(), body};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[2048] = {};
+        glGetShaderInfoLog(shader, sizeof(info), nullptr, info);
+        log::Error("{} {} shader does not compile: {}", label, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint Link(const char* vs, const char* fs, const char* label) {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs, label);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, label);
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[2048] = {};
+        glGetProgramInfoLog(program, sizeof(info), nullptr, info);
+        log::Error("{} program does not link: {}", label, info);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+struct PackedVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+static_assert(sizeof(PackedVertex) == 36);
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+Device* Device::Get() {
+    if (!ContextAlive()) return nullptr;
+    if (g_device && g_deviceGeneration != ContextGeneration()) {
+        // Left over from a context that went without telling us; its GL names died with it.
+        delete g_device;
+        g_device = nullptr;
+    }
+    if (!g_device) {
+        g_device = new Device();
+        g_deviceGeneration = ContextGeneration();
+        if (!g_device->Init()) g_device->failed_ = true;
+    }
+    return g_device->failed_ ? nullptr : g_device;
+}
+
+void Device::Destroy() {
+    if (!g_device) return;
+    Device& d = *g_device;
+    if (g_deviceGeneration == ContextGeneration()) {
+        for (GLuint p : {d.mesh.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+            if (p) glDeleteProgram(p);
+        const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
+        glDeleteVertexArrays(3, vaos);
+        const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo};
+        glDeleteBuffers(3, buffers);
+    }
+    delete g_device;
+    g_device = nullptr;
+}
+
+bool Device::Init() {
+    mesh.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+    flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
+    sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
+    particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
+    quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
+    blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
+    if (!mesh.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id) return false;
+
+    auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
+    mesh.model = at(mesh.id, "uModel");
+    mesh.normalMatrix = at(mesh.id, "uNormalMatrix");
+    mesh.viewProj = at(mesh.id, "uViewProj");
+    mesh.cameraPos = at(mesh.id, "uCameraPos");
+    mesh.lightDir = at(mesh.id, "uLightDir");
+    mesh.lightColor = at(mesh.id, "uLightColor");
+    mesh.ambient = at(mesh.id, "uAmbient");
+    mesh.lit = at(mesh.id, "uLit");
+    mesh.color = at(mesh.id, "uColor");
+    mesh.texST = at(mesh.id, "uTexST");
+    mesh.fog = at(mesh.id, "uFog");
+    mesh.fogColor = at(mesh.id, "uFogColor");
+    mesh.texture = at(mesh.id, "uTexture");
+    flat.model = at(flat.id, "uModel");
+    flat.viewProj = at(flat.id, "uViewProj");
+    flat.color = at(flat.id, "uColor");
+    sky.invViewProj = at(sky.id, "uInvViewProj");
+    sky.zenith = at(sky.id, "uZenith");
+    sky.horizon = at(sky.id, "uHorizon");
+    sky.ground = at(sky.id, "uGround");
+    sky.sunColor = at(sky.id, "uSunColor");
+    sky.cloudColor = at(sky.id, "uCloudColor");
+    sky.sunDir = at(sky.id, "uSunDir");
+    sky.params = at(sky.id, "uParams");
+    sky.cloudOffset = at(sky.id, "uCloudOffset");
+    particle.viewProj = at(particle.id, "uViewProj");
+    particle.cameraPos = at(particle.id, "uCameraPos");
+    particle.fog = at(particle.id, "uFog");
+    particle.fogColor = at(particle.id, "uFogColor");
+    quad.projection = at(quad.id, "uProjection");
+    quad.texture = at(quad.id, "uTexture");
+    blit.texture = at(blit.id, "uTexture");
+    // Every sampler reads unit 0.
+    for (auto [program, location] : {std::pair{mesh.id, mesh.texture}, std::pair{quad.id, quad.texture},
+                                     std::pair{blit.id, blit.texture}}) {
+        glUseProgram(program);
+        glUniform1i(location, 0);
+    }
+    glUseProgram(0);
+
+    glGenVertexArrays(1, &emptyVao);
+
+    // Particles: position, corner uv, colour, sprite shape.
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleVbo);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    constexpr GLsizei particleStride = 28;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, particleStride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, particleStride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, particleStride, reinterpret_cast<void*>(20));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, particleStride, reinterpret_cast<void*>(24));
+
+    // 2-D quads: position, uv, colour; indices shared with particles (both are lists of quads).
+    glGenVertexArrays(1, &quadVao);
+    glGenBuffers(1, &quadVbo);
+    glGenBuffers(1, &quadEbo);
+    glBindVertexArray(quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+    constexpr GLsizei quadStride = 20;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quadStride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, quadStride, reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, quadStride, reinterpret_cast<void*>(16));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo);
+    glBindVertexArray(0);
+    EnsureQuadIndices(1024);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Device::EnsureQuadIndices(int quads) {
+    if (quads <= quadCapacity) return;
+    // 16-bit indices reach 16384 quads; more are drawn in several calls.
+    quads = std::min(std::max(quads, quadCapacity * 2), 16384);
+    std::vector<uint16_t> indices(static_cast<size_t>(quads) * 6);
+    for (int q = 0; q < quads; ++q) {
+        const auto base = static_cast<uint16_t>(q * 4);
+        const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                                  base, static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3)};
+        std::memcpy(&indices[static_cast<size_t>(q) * 6], quad, sizeof(quad));
+    }
+    // Through a vertex array that already holds the buffer: core profiles have no default one.
+    glBindVertexArray(quadVao);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    quadCapacity = quads;
+}
+
+const GpuMesh* Device::Prepare(const Mesh& m) {
+    GpuMesh& gpu = m.Gpu();
+    const MeshData& data = m.Data();
+    if (gpu.generation == ContextGeneration() && gpu.version == m.Version()) return gpu.indexCount > 0 ? &gpu : nullptr;
+    Release(gpu);
+    gpu.generation = ContextGeneration();
+    gpu.version = m.Version();
+    const size_t n = data.positions.size();
+    if (n == 0 || data.indices.size() < 3) return nullptr;
+    const uint32_t highest = *std::max_element(data.indices.begin(), data.indices.end());
+    if (highest >= n) {
+        log::Error("mesh '{}' is not drawn: index {} past its {} vertices", m.name, highest, n);
+        return nullptr;
+    }
+
+    std::vector<PackedVertex> vertices(n);
+    for (size_t i = 0; i < n; ++i) {
+        PackedVertex& v = vertices[i];
+        const glm::vec3& p = data.positions[i];
+        const glm::vec3 normal = i < data.normals.size() ? data.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < data.uvs.size() ? data.uvs[i] : glm::vec2(0.0f);
+        const glm::vec4 c = i < data.colors.size() ? data.colors[i] : glm::vec4(1.0f);
+        v = {{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+    }
+    const size_t indexCount = data.indices.size() / 3 * 3;
+    gpu.shortIndices = n <= 65535;
+
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ebo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(PackedVertex)), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    if (gpu.shortIndices) {
+        std::vector<uint16_t> shorts(indexCount);
+        for (size_t i = 0; i < indexCount; ++i)
+            shorts[i] = static_cast<uint16_t>(data.indices[i]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 2), shorts.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), data.indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    constexpr GLsizei stride = sizeof(PackedVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(indexCount);
+    return &gpu;
+}
+
+unsigned Device::Prepare(const Texture* texture) {
+    const Texture& t = texture ? *texture : *Texture::White();
+    GpuTexture& gpu = t.Gpu();
+    const bool fresh = gpu.generation != ContextGeneration() || !gpu.id;
+    if (fresh) {
+        Release(gpu);
+        gpu.generation = ContextGeneration();
+        glGenTextures(1, &gpu.id);
+        gpu.version = 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    const int filter = static_cast<int>(t.filter);
+    const bool stale = gpu.version != t.Version();
+    if (stale) {
+        const Image& image = t.Pixels();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (image.Empty()) {
+            const uint8_t white[4] = {255, 255, 255, 255};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.rgba.data());
+        }
+        if (t.filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+        gpu.version = t.Version();
+    }
+    if (stale || gpu.filter != filter) {
+        if (t.filter == FilterMode::Trilinear && !stale && gpu.filter != filter) glGenerateMipmap(GL_TEXTURE_2D);
+        const GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        const GLint min = t.filter == FilterMode::Point      ? GL_NEAREST
+                          : t.filter == FilterMode::Bilinear ? GL_LINEAR
+                                                             : GL_LINEAR_MIPMAP_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        gpu.filter = filter;
+    }
+    const int wrap = static_cast<int>(t.wrap);
+    if (stale || gpu.wrap != wrap) {
+        const GLint mode = t.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+        gpu.wrap = wrap;
+    }
+    return gpu.id;
+}
+
+void Release(GpuMesh& mesh) {
+    if (mesh.generation != 0 && mesh.generation == ContextGeneration()) {
+        if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
+        const GLuint buffers[] = {mesh.vbo, mesh.ebo};
+        glDeleteBuffers(2, buffers);
+    }
+    mesh = GpuMesh{};
+}
+
+void Release(GpuTexture& texture) {
+    if (texture.generation != 0 && texture.generation == ContextGeneration() && texture.id)
+        glDeleteTextures(1, &texture.id);
+    texture = GpuTexture{};
+}
+
+}  // namespace sk::gl

@@ -1,0 +1,74 @@
+// The GL objects of the current context: compiled programs with their uniform locations, the shared
+// buffers of the dynamic passes, and uploads of meshes and textures. Made on first use after a window
+// opens its context, freed when it closes. Internal to platform/render; no GL headers here.
+#pragma once
+#include <cstdint>
+
+namespace sk {
+class Mesh;
+class Texture;
+}  // namespace sk
+
+namespace sk::gl {
+
+struct GpuMesh;
+
+struct MeshProgram {
+    unsigned id = 0;
+    int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1, ambient = -1,
+        lit = -1, color = -1, texST = -1, fog = -1, fogColor = -1, texture = -1;
+};
+struct FlatProgram {
+    unsigned id = 0;
+    int model = -1, viewProj = -1, color = -1;
+};
+struct SkyProgram {
+    unsigned id = 0;
+    int invViewProj = -1, zenith = -1, horizon = -1, ground = -1, sunColor = -1, cloudColor = -1, sunDir = -1,
+        params = -1, cloudOffset = -1;
+};
+struct ParticleProgram {
+    unsigned id = 0;
+    int viewProj = -1, cameraPos = -1, fog = -1, fogColor = -1;
+};
+struct QuadProgram {
+    unsigned id = 0;
+    int projection = -1, texture = -1;
+};
+struct BlitProgram {
+    unsigned id = 0;
+    int texture = -1;
+};
+
+class Device {
+public:
+    // The device of the current context, made on first use; null without a context or if a program failed
+    // to build (logged once).
+    static Device* Get();
+    // Frees every GL object (the context must still be current).
+    static void Destroy();
+
+    MeshProgram mesh;
+    FlatProgram flat;
+    SkyProgram sky;
+    ParticleProgram particle;
+    QuadProgram quad;
+    BlitProgram blit;
+    unsigned emptyVao = 0;  // for the programs that make their own vertices
+    unsigned particleVao = 0, particleVbo = 0;
+    unsigned quadVao = 0, quadVbo = 0, quadEbo = 0;
+    int quadCapacity = 0;  // quads the index buffer covers
+
+    // Uploads when missing or stale. Null for a mesh without triangles.
+    const GpuMesh* Prepare(const Mesh& mesh);
+    // The texture's GL name with its sampler state applied; null textures give white.
+    unsigned Prepare(const Texture* texture);
+    // Grows the shared quad index buffer to cover `quads`.
+    void EnsureQuadIndices(int quads);
+
+private:
+    bool Init();
+    bool failed_ = false;
+};
+
+}  // namespace sk::gl

@@ -1,0 +1,228 @@
+#include "platform/render/gl/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Sky.h"
+#include "platform/render/gl/Device.h"
+#include "platform/render/gl/GpuResources.h"
+
+namespace sk::gl {
+namespace {
+
+struct ParticleVertex {
+    float position[3];
+    float uv[2];
+    uint8_t color[4];
+    float shape;
+};
+static_assert(sizeof(ParticleVertex) == 28);
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void SetCameraRect(const Rect& r) {
+    const GLint x = static_cast<GLint>(std::lround(r.x));
+    const GLint y = static_cast<GLint>(std::lround(r.y));
+    const GLsizei w = static_cast<GLsizei>(std::lround(r.x + r.width)) - x;
+    const GLsizei h = static_cast<GLsizei>(std::lround(r.y + r.height)) - y;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+}  // namespace
+
+size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
+    if (pass.pixelRect.width < 1.0f || pass.pixelRect.height < 1.0f) return 0;
+    glEnable(GL_SCISSOR_TEST);
+    SetCameraRect(pass.pixelRect);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    switch (pass.clear) {
+        case CameraClearFlags::Skybox: {
+            // Behind the sky (or instead of it, when there is none).
+            const glm::vec4 c = pass.sky ? pass.sky->GetVector("_HorizonColor", pass.background) : pass.background;
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::SolidColor:
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+
+    size_t calls = 0;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our meshes wind counter-clockwise seen from outside in a y-up, z-forward world, which is clockwise
+    // once projected.
+    glFrontFace(GL_CW);
+    calls += DrawMeshes(device, pass.opaque, pass, lighting, flat);
+    if (!flat && pass.sky) calls += DrawSky(device, pass, lighting);
+    if (!pass.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        calls += DrawMeshes(device, pass.transparent, pass, lighting, flat);
+    }
+    if (!flat && !pass.particles.empty()) calls += DrawParticles(device, pass, lighting);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return calls;
+}
+
+size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
+                                 const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
+    if (items.empty()) return 0;
+    if (flat) {
+        glUseProgram(device.flat.id);
+        glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+    } else {
+        const MeshProgram& p = device.mesh;
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+        glUniform3fv(p.cameraPos, 1, glm::value_ptr(pass.position));
+        glUniform3fv(p.lightDir, 1, glm::value_ptr(lighting.lightDir));
+        glUniform3fv(p.lightColor, 1, glm::value_ptr(lighting.lightColor));
+        glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
+        glUniform3fv(p.fog, 1, glm::value_ptr(lighting.fog));
+        glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    size_t calls = 0;
+    const Material* lastMaterial = nullptr;
+    for (const render::DrawItem& item : items) {
+        const render::RendererState& s = *item.state;
+        const GpuMesh* gpu = device.Prepare(*s.mesh);
+        if (!gpu) continue;
+        const Material& m = *s.material;
+        if (flat) {
+            glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
+            if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
+        } else {
+            const MeshProgram& p = device.mesh;
+            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
+            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
+            if (&m != lastMaterial) {
+                glUniform4fv(p.color, 1, glm::value_ptr(m.color));
+                const glm::vec4 st(m.mainTextureScale, m.mainTextureOffset);
+                glUniform4fv(p.texST, 1, glm::value_ptr(st));
+                glUniform1f(p.lit, m.IsLit() ? 1.0f : 0.0f);
+                device.Prepare(m.mainTexture.get());  // binds it to unit 0
+            }
+        }
+        lastMaterial = &m;
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+        ++calls;
+    }
+    return calls;
+}
+
+size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting) {
+    const SkyLook look = Sky::LookOf(*pass.sky);
+    const SkyProgram& p = device.sky;
+    // Directions only: leaving the camera's position out keeps the inverse precise.
+    glm::mat4 rotationOnly = pass.view;
+    rotationOnly[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::mat4 inv = glm::inverse(pass.projection * rotationOnly);
+    const glm::vec3 sunDir =
+        lighting.hasLight ? -lighting.lightDir : glm::normalize(look.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(p.zenith, 1, glm::value_ptr(glm::vec3(look.zenithColor)));
+    glUniform3fv(p.horizon, 1, glm::value_ptr(glm::vec3(look.horizonColor)));
+    glUniform3fv(p.ground, 1, glm::value_ptr(glm::vec3(look.groundColor)));
+    glUniform3fv(p.sunColor, 1, glm::value_ptr(glm::vec3(look.sunColor)));
+    glUniform3fv(p.cloudColor, 1, glm::value_ptr(glm::vec3(look.cloudColor)));
+    glUniform3fv(p.sunDir, 1, glm::value_ptr(sunDir));
+    glUniform4f(p.params, std::cos(look.sunSize), look.clouds, look.haze, look.cloudScale);
+    const float drift = lighting.time * look.cloudSpeed;
+    glUniform2f(p.cloudOffset, drift, 0.4f * drift);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(device.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    return 1;
+}
+
+size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting) {
+    size_t quads = 0;
+    for (const ParticleEffect* fx : pass.particles) quads += fx->Particles().size();
+    if (quads == 0) return 0;
+    particleVertices_.resize(quads * 4 * sizeof(ParticleVertex));
+    auto* out = reinterpret_cast<ParticleVertex*>(particleVertices_.data());
+    static constexpr float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const ParticleEffect* fx : pass.particles) {
+        const float shape = fx->settings.sprite == SpriteShape::Star ? 1.0f : 0.0f;
+        for (const ParticleEffect::Particle& particle : fx->Particles()) {
+            const float half = 0.5f * fx->SizeOf(particle);
+            const glm::vec4 c = fx->ColorOf(particle);
+            const uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+            for (const auto& corner : corners) {
+                const glm::vec3 p = particle.position + pass.right * (corner[0] * half) + pass.up * (corner[1] * half);
+                ParticleVertex& v = *out++;
+                v.position[0] = p.x;
+                v.position[1] = p.y;
+                v.position[2] = p.z;
+                v.uv[0] = corner[0];
+                v.uv[1] = corner[1];
+                std::memcpy(v.color, rgba, 4);
+                v.shape = shape;
+            }
+        }
+    }
+    device.EnsureQuadIndices(static_cast<int>(std::min<size_t>(quads, 16384)));
+    glBindVertexArray(device.particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, device.particleVbo);
+    // Re-specifying the whole store lets the driver hand us fresh memory instead of waiting on the last frame.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size()), particleVertices_.data(),
+                 GL_STREAM_DRAW);
+    const ParticleProgram& p = device.particle;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(pass.position));
+    glUniform3fv(p.fog, 1, glm::value_ptr(lighting.fog));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    size_t calls = 0;
+    const size_t chunk = static_cast<size_t>(device.quadCapacity);
+    for (size_t first = 0; first < quads; first += chunk) {
+        const size_t count = std::min(chunk, quads - first);
+        // Each chunk restarts the 16-bit indices at its own first vertex.
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<void*>(first * 4 * 28));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<void*>(first * 4 * 28 + 12));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 28, reinterpret_cast<void*>(first * 4 * 28 + 20));
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<void*>(first * 4 * 28 + 24));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++calls;
+    }
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    return calls;
+}
+
+}  // namespace sk::gl

@@ -1,0 +1,212 @@
+// GLSL sources of every program. They carry no version line: Program.cpp puts "#version 330 core" in
+// front on desktop GL and "#version 300 es" with default precisions under OpenGL ES / WebGL 2, and the
+// bodies use only what both accept (explicit float literals, layout locations, texture()).
+#pragma once
+
+namespace sk::gl::shaders {
+
+// Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
+// large flat surfaces are subdivided so it does not show), the texture per fragment.
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uLit;
+uniform vec4 uColor;
+uniform vec4 uTexST;
+uniform vec3 uFog;
+out vec4 vColor;
+out vec2 vUv;
+out float vFog;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
+    vColor = vec4(aColor.rgb * light, aColor.a) * uColor;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    float d = length(world.xyz - uCameraPos);
+    vFog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    fragColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
+}
+)";
+
+// The bare path: one flat colour, nothing else.
+inline constexpr const char* kFlatVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+inline constexpr const char* kFlatFragment = R"(
+uniform vec4 uColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+// One triangle covering the screen at the far plane; drawn after opaque geometry with depth test
+// "less or equal", so only uncovered pixels pay for it.
+inline constexpr const char* kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 farPoint = uInvViewProj * vec4(p, 1.0, 1.0);
+    vec4 nearPoint = uInvViewProj * vec4(p, -1.0, 1.0);
+    vDir = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunColor;
+uniform vec3 uCloudColor;
+uniform vec3 uSunDir;
+uniform vec4 uParams;
+uniform vec2 uCloudOffset;
+layout(location = 0) out vec4 fragColor;
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    float a = Hash(i);
+    float b = Hash(i + vec2(1.0, 0.0));
+    float c = Hash(i + vec2(0.0, 1.0));
+    float d = Hash(i + vec2(1.0, 1.0));
+    return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
+}
+void main() {
+    vec3 d = normalize(vDir);
+    float h = d.y;
+    vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(h, 0.0, 1.0)));
+    float band = exp(-abs(h) * 10.0);
+    sky = mix(sky, mix(uHorizon, vec3(1.0), 0.3), uParams.z * band);
+    float s = dot(d, uSunDir);
+    float disc = smoothstep(uParams.x - 0.0006, uParams.x + 0.0006, s);
+    float glow = pow(max(s, 0.0), 48.0) * 0.4 + pow(max(s, 0.0), 6.0) * 0.12;
+    sky += uSunColor * (disc + glow);
+    if (uParams.y > 0.0 && h > 0.0) {
+        vec2 uv = d.xz / (h + 0.15) * (2.5 * uParams.w) + uCloudOffset;
+        float n = 0.5 * Noise(uv) + 0.25 * Noise(uv * 2.03 + 1.7) + 0.125 * Noise(uv * 4.01 + 3.1);
+        n = n / 0.875;
+        float cover = smoothstep(1.0 - uParams.y, 1.0 - uParams.y + 0.35, n) * smoothstep(0.0, 0.25, h);
+        float shade = mix(0.82, 1.0, clamp((n - 0.5) * 2.0, 0.0, 1.0));
+        sky = mix(sky, uCloudColor * shade, cover * 0.9);
+    }
+    vec3 color = mix(sky, uGround, clamp(-h * 6.0, 0.0, 1.0));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Particles: camera-facing quads built on the CPU; uv runs -1..1 across each quad.
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uFog;
+out vec4 vColor;
+out vec2 vUv;
+out float vShape;
+out float vFog;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    vShape = aShape;
+    float d = length(aPosition - uCameraPos);
+    vFog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in float vShape;
+in float vFog;
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float r = length(vUv);
+    float edge = 1.0;
+    if (vShape > 0.5) {
+        float a = atan(vUv.y, vUv.x);
+        edge = 0.45 + 0.55 * pow(abs(cos(2.5 * a - 0.7854)), 3.0);
+    }
+    float alpha = 1.0 - smoothstep(edge * 0.55, edge, r);
+    if (alpha <= 0.003) discard;
+    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a * alpha);
+}
+)";
+
+// The 2-D overlay.
+inline constexpr const char* kQuadVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kQuadFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+// Copies a texture into a render target of its size.
+inline constexpr const char* kBlitVertex = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kBlitFragment = R"(
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+}  // namespace sk::gl::shaders

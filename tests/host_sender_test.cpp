@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "host/ClientIde.h"
+#include "host/ClientIdeSystem.h"
+#include "platform/core/Log.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using sk::HostCommand;
+
+TEST(HostSender, PlainSendFormsAndTheTestPrefix) {
+    test::TestGame game;
+    ClientIdeSystem::Control(ClientIde::Native, "103", true);
+    ClientIdeSystem::Control(ClientIde::Native, "103", false);
+    ClientIdeSystem::Control(ClientIde::Ready);
+    ClientIdeSystem::Control(ClientIde::Img, 7);
+    ClientIdeSystem::Control(ClientIde::Video, true);
+    ClientIdeSystem::Control(std::string(ClientIde::Quit), std::string(""));
+    const std::vector<HostCommand> expected = {
+        {"TestADShowNative", "103"}, {"ADShowNative", "103"}, {"onReady", ""},
+        {"CustomizeImg", "7"},       {"TestADShowVideo", ""}, {"ADShowQuit", ""},
+    };
+    EXPECT_EQ(game.HostLog(), expected);
+}
+
+TEST(HostSender, DesktopHostWritesOneLinePerCommand) {
+    test::TempDir dir;
+    const std::string logPath = dir.Path() + "/host.log";
+    {
+        app::RuntimeSettings settings;
+        settings.hostLog = logPath;
+        std::string error;
+        auto runtime = app::Runtime::Create(settings, error);
+        ASSERT_TRUE(runtime) << error;
+        ClientIdeSystem::Control(ClientIde::Native, "105", true);
+        ClientIdeSystem::Control(ClientIde::Ready);
+    }
+    std::ifstream in(logPath);
+    std::string a, b, c;
+    std::getline(in, a);
+    std::getline(in, b);
+    EXPECT_EQ(a, "TestADShowNative\t105");
+    EXPECT_EQ(b, "onReady\t");
+    EXPECT_FALSE(std::getline(in, c));
+}
+
+}  // namespace
