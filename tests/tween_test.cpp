@@ -20,20 +20,21 @@ constexpr float kNear = 1e-4f;
 
 // Receives completion and update calls by name.
 class Receiver : public sk::Component {
-public:
+  public:
     std::vector<std::string> calls;
     std::vector<float> values;
     void Done() { calls.push_back("Done@" + std::to_string(sk::Time::FrameCount())); }
     void OnValue(float v) { values.push_back(v); }
     const sk::MethodTable& Methods() const override {
-        static const auto table = sk::MethodTable().Add("Done", &Receiver::Done).Add("OnValue", &Receiver::OnValue);
+        static const auto table =
+            sk::MethodTable().Add("Done", &Receiver::Done).Add("OnValue", &Receiver::OnValue);
         return table;
     }
 };
 
 // A colour carrier like a UI image.
 class Tint : public sk::Component, public sk::Tintable {
-public:
+  public:
     glm::vec4 color{0.2f, 0.4f, 0.6f, 1.0f};
     glm::vec4 GetColor() const override { return color; }
     void SetColor(const glm::vec4& c) override { color = c; }
@@ -140,7 +141,7 @@ TEST(TweenCurves, EveryCurveHasItsNumberNameEndsAndShape) {
 TEST(TweenCurves, SpringOvershootsAndSettles) {
     // (p + sin(pi p (0.2 + 2.5 p^3)) (1 - p)^2.2) (1 + 1.2 (1 - p)), worked out by hand.
     EXPECT_NEAR(sk::EaseBetween(sk::Ease::spring, 10.0f, 20.0f, 0.5f), 20.51016f, 1e-3f);
-    EXPECT_NEAR(sk::Evaluate(sk::Ease::spring, 0.1f), 0.493347f, 2e-5f);
+    EXPECT_NEAR(sk::Evaluate(sk::Ease::spring, 0.1f), 0.312877f, 2e-5f);
     float peak = 0.0f;
     for (int i = 0; i <= 100; ++i) peak = std::max(peak, sk::Evaluate(sk::Ease::spring, i / 100.0f));
     EXPECT_GT(peak, 1.05f);
@@ -163,8 +164,13 @@ TEST(TweenCurves, PunchShape) {
 
 TEST(TweenArgs, KeysIgnoreCaseAndNumbersTakeAnyForm) {
     sk::log::ClearErrors();
-    const sk::TweenArgs args{{"easeType", 27}, {"LoopType", "PINGPONG"}, {"ignoreTimeScale", true},
-                             {"x", 2}, {"Y", 2.5f}, {"z", 3.25}, {"time", 1u}};
+    const sk::TweenArgs args{{"easeType", 27},
+                             {"LoopType", "PINGPONG"},
+                             {"ignoreTimeScale", true},
+                             {"x", 2},
+                             {"Y", 2.5f},
+                             {"z", 3.25},
+                             {"time", 1u}};
     EXPECT_EQ(args.EaseType(), sk::Ease::easeOutBack);
     EXPECT_EQ(args.Loop(), sk::LoopType::pingPong);
     EXPECT_TRUE(args.Flag("ignoretimescale", false));
@@ -267,7 +273,10 @@ TEST(TweenMove, TimeScaleZeroHoldsScaledRunsOnly) {
     sk::GameObject* real = sk::GameObject::Create("real");
     sk::Time::SetTimeScale(0.0f);
     sk::Tween::MoveTo(f.obj, {{"x", 1}, {"time", 1}});
-    sk::Tween::MoveTo(real, {{"x", 1}, {"time", 1}, {"ignoretimescale", true}, {"oncomplete", "Done"},
+    sk::Tween::MoveTo(real, {{"x", 1},
+                             {"time", 1},
+                             {"ignoretimescale", true},
+                             {"oncomplete", "Done"},
                              {"oncompletetarget", f.obj}});
     f.Seconds(2.0f);
     EXPECT_EQ(f.Pos().x, 0.0f);
@@ -282,14 +291,14 @@ TEST(TweenMove, LoopRestartsAndPingPongSwingsWithoutEnd) {
     struct Case {
         const char* loop;
         float seconds, x;
-    } cases[] = {{"loop", 0.25f, 0.25f}, {"loop", 1.5f, 0.5f},     {"loop", 10.25f, 0.25f},
+    } cases[] = {{"loop", 0.25f, 0.25f},     {"loop", 1.5f, 0.5f},       {"loop", 10.25f, 0.25f},
                  {"pingPong", 0.25f, 0.25f}, {"pingPong", 1.25f, 0.75f}, {"pingPong", 2.5f, 0.5f},
                  {"pingPong", 11.75f, 0.25f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.loop) + " after " + std::to_string(c.seconds));
         Fixture f;
-        sk::Tween::MoveTo(f.obj, {{"x", 1}, {"easetype", sk::Ease::linear}, {"looptype", c.loop},
-                                  {"oncomplete", "Done"}});
+        sk::Tween::MoveTo(
+            f.obj, {{"x", 1}, {"easetype", sk::Ease::linear}, {"looptype", c.loop}, {"oncomplete", "Done"}});
         f.Seconds(c.seconds);
         EXPECT_NEAR(f.Pos().x, c.x, 1e-3f);
         EXPECT_TRUE(sk::Tween::IsRunning(f.obj));
@@ -302,8 +311,8 @@ TEST(TweenMove, MoveFromPlacesAtOnceEvenWithADelayAndComesBack) {
     sk::GameObject* child = sk::GameObject::Create("child", &f.obj->GetTransform());
     f.obj->GetTransform().SetPosition({10, 0, 0});
     child->GetTransform().SetLocalPosition({1, 2, 3});
-    sk::Tween::MoveFrom(child, {{"y", 1000}, {"time", 0.4}, {"islocal", true}, {"delay", 0.5},
-                                {"easetype", "spring"}});
+    sk::Tween::MoveFrom(
+        child, {{"y", 1000}, {"time", 0.4}, {"islocal", true}, {"delay", 0.5}, {"easetype", "spring"}});
     EXPECT_EQ(child->GetTransform().LocalPosition(), glm::vec3(1, 1000, 3));
     f.Seconds(0.5f);
     EXPECT_NEAR(child->GetTransform().LocalPosition().y, 1000.0f, 0.1f);
@@ -313,8 +322,8 @@ TEST(TweenMove, MoveFromPlacesAtOnceEvenWithADelayAndComesBack) {
 
 TEST(TweenMove, MoveFromWithLoopRestartsFromTheGivenValues) {
     Fixture f;
-    sk::Tween::MoveFrom(f.obj, {{"x", 0.03}, {"easetype", "linear"}, {"looptype", "loop"},
-                                {"ignoreTimeScale", true}});
+    sk::Tween::MoveFrom(
+        f.obj, {{"x", 0.03}, {"easetype", "linear"}, {"looptype", "loop"}, {"ignoreTimeScale", true}});
     sk::Time::SetTimeScale(0.0f);
     f.Seconds(2.25f);
     EXPECT_NEAR(f.Pos().x, 0.03f * 0.75f, 1e-4f);
@@ -367,10 +376,18 @@ TEST(TweenScale, ToFromByAndAddEndWhereTheyShould) {
         f.obj->GetTransform().SetLocalScale({2, 2, 2});
         const sk::TweenArgs args{{"x", 3}, {"y", 0.5}, {"time", 0.5}, {"islocal", true}};
         switch (c.op) {
-            case Op::To: sk::Tween::ScaleTo(f.obj, args); break;
-            case Op::From: sk::Tween::ScaleFrom(f.obj, args); break;
-            case Op::By: sk::Tween::ScaleBy(f.obj, args); break;
-            case Op::Add: sk::Tween::ScaleAdd(f.obj, args); break;
+            case Op::To:
+                sk::Tween::ScaleTo(f.obj, args);
+                break;
+            case Op::From:
+                sk::Tween::ScaleFrom(f.obj, args);
+                break;
+            case Op::By:
+                sk::Tween::ScaleBy(f.obj, args);
+                break;
+            case Op::Add:
+                sk::Tween::ScaleAdd(f.obj, args);
+                break;
         }
         EXPECT_EQ(f.Scale(), c.atStart);
         f.Seconds(0.25f);
@@ -382,8 +399,12 @@ TEST(TweenScale, ToFromByAndAddEndWhereTheyShould) {
 
 TEST(TweenScale, ScaleByPingPongPulsesInRealTime) {
     Fixture f;
-    sk::Tween::ScaleBy(f.obj, {{"x", 1.1}, {"y", 1.1}, {"time", 0.3}, {"loopType", sk::LoopType::pingPong},
-                               {"ignoretimescale", true}, {"easeType", 0}});
+    sk::Tween::ScaleBy(f.obj, {{"x", 1.1},
+                               {"y", 1.1},
+                               {"time", 0.3},
+                               {"loopType", sk::LoopType::pingPong},
+                               {"ignoretimescale", true},
+                               {"easeType", 0}});
     sk::Time::SetTimeScale(0.0f);
     f.Seconds(0.3f);
     EXPECT_NEAR(f.Scale().x, 1.1f, 1e-3f);
@@ -397,7 +418,8 @@ TEST(TweenScale, PunchSwingsTheGivenAxisAndSettlesAtTheStart) {
     f.obj->GetTransform().SetLocalScale({2, 2, 2});
     sk::Tween::PunchScale(f.obj, {{"y", 0.5}, {"time", 0.2}, {"easetype", "easeInQuad"}});
     f.Frames(1);  // p = 1/12
-    EXPECT_NEAR(f.Scale().y, 2.0f + sk::PunchShape(0.5f, 1.0f / 12.0f), 1e-3f) << "the punch keeps its own shape";
+    EXPECT_NEAR(f.Scale().y, 2.0f + sk::PunchShape(0.5f, 1.0f / 12.0f), 1e-3f)
+        << "the punch keeps its own shape";
     EXPECT_EQ(f.Scale().x, 2.0f);
     f.Frames(11);
     EXPECT_EQ(f.Scale(), glm::vec3(2, 2, 2));
@@ -417,8 +439,12 @@ TEST(TweenRotate, RotateToTurnsTheShortWay) {
 TEST(TweenRotate, RotateToPingPongKeepsTheOtherAngles) {
     Fixture f;
     f.obj->GetTransform().SetLocalEulerAngles({-30, 90, 90});
-    sk::Tween::RotateTo(f.obj, {{"x", 30}, {"time", 2}, {"easetype", "linear"}, {"looptype", "pingPong"},
-                                {"islocal", true}, {"ignoreTimeScale", true}});
+    sk::Tween::RotateTo(f.obj, {{"x", 30},
+                                {"time", 2},
+                                {"easetype", "linear"},
+                                {"looptype", "pingPong"},
+                                {"islocal", true},
+                                {"ignoreTimeScale", true}});
     f.Seconds(1.0f);
     EXPECT_LT(AngleGap(f.obj->GetTransform().LocalEulerAngles(), {0, 90, 90}), 0.05f);
     f.Seconds(1.0f);
@@ -445,7 +471,8 @@ TEST(TweenCallbacks, OnCompleteCallsTheMethodByNameOnceAtTheEnd) {
     sk::GameObject* other = sk::GameObject::Create("other");
     Receiver* otherReceiver = other->AddComponent<Receiver>();
     sk::Tween::MoveTo(f.obj, {{"x", 1}, {"time", 0.5}, {"oncomplete", "Done"}});
-    sk::Tween::ScaleTo(other, {{"x", 2}, {"time", 0.25}, {"onComplete", "Done"}, {"onCompleteTarget", f.obj}});
+    sk::Tween::ScaleTo(other,
+                       {{"x", 2}, {"time", 0.25}, {"onComplete", "Done"}, {"onCompleteTarget", f.obj}});
     f.Seconds(1.0f);
     EXPECT_EQ(f.receiver->calls, (std::vector<std::string>{"Done@15", "Done@30"}));
     EXPECT_TRUE(otherReceiver->calls.empty());
@@ -462,14 +489,18 @@ TEST(TweenCallbacks, AnUnknownCompletionMethodIsLoggedAsAnError) {
 
 // A scroll that restarts itself from its own completion call, as the menu backdrop does.
 class Scroller : public sk::Component {
-public:
+  public:
     sk::GameObject* sky = nullptr;
     int passes = 0;
     void Scroll() {
         ++passes;
         sky->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-        sk::Tween::MoveTo(sky, {{"x", -10}, {"time", 0.5}, {"islocal", true}, {"easetype", "linear"},
-                                {"oncomplete", "Scroll"}, {"oncompletetarget", GetGameObject()}});
+        sk::Tween::MoveTo(sky, {{"x", -10},
+                                {"time", 0.5},
+                                {"islocal", true},
+                                {"easetype", "linear"},
+                                {"oncomplete", "Scroll"},
+                                {"oncompletetarget", GetGameObject()}});
     }
     const sk::MethodTable& Methods() const override {
         static const auto table = sk::MethodTable().Add("Scroll", &Scroller::Scroll);
@@ -491,8 +522,12 @@ TEST(TweenCallbacks, ACompletionCallMayStartTheNextRun) {
 TEST(TweenCallbacks, ValueToReportsEveryStepAndEndsAtTo) {
     Fixture f;
     sk::GameObject* image = sk::GameObject::Create("image");
-    sk::Tween::ValueTo(image, {{"from", 0.2}, {"to", 0.8}, {"time", 0.5}, {"easetype", "linear"},
-                               {"onupdate", "OnValue"}, {"onupdatetarget", f.obj}});
+    sk::Tween::ValueTo(image, {{"from", 0.2},
+                               {"to", 0.8},
+                               {"time", 0.5},
+                               {"easetype", "linear"},
+                               {"onupdate", "OnValue"},
+                               {"onupdatetarget", f.obj}});
     f.Seconds(1.0f);
     const std::vector<float>& v = f.receiver->values;
     ASSERT_EQ(v.size(), 30u);
@@ -512,7 +547,7 @@ struct TintTree {
         parent = root->AddComponent<Tint>();
         sk::GameObject* c = sk::GameObject::Create("child", &root->GetTransform());
         child = c->AddComponent<Tint>();
-        child->color.a = 0.5f;
+        child->color.w = 0.5f;
         sk::GameObject* g = sk::GameObject::Create("grandchild", &c->GetTransform());
         hiddenGrandchild = g->AddComponent<Tint>();
         g->SetActive(false);
@@ -524,8 +559,8 @@ TEST(TweenColor, FadeToReachesEveryCarrierBelowTheObject) {
     TintTree tree(f.obj);
     sk::Tween::FadeTo(f.obj, {{"alpha", 0.25}, {"time", 0.5}, {"easetype", "linear"}});
     f.Seconds(0.25f);
-    EXPECT_NEAR(tree.parent->color.a, 0.625f, 1e-3f);
-    EXPECT_NEAR(tree.child->color.a, 0.375f, 1e-3f);
+    EXPECT_NEAR(tree.parent->color.w, 0.625f, 1e-3f);
+    EXPECT_NEAR(tree.child->color.w, 0.375f, 1e-3f);
     f.Seconds(0.25f);
     for (Tint* t : {tree.parent, tree.child, tree.hiddenGrandchild})
         EXPECT_EQ(t->color, glm::vec4(0.2f, 0.4f, 0.6f, 0.25f)) << "only the opacity changes";
@@ -537,13 +572,13 @@ TEST(TweenColor, FadeFromAndColorFromSetAtOnceAndComeBack) {
         TintTree tree(f.obj);
         const sk::TweenArgs args{{"a", 0}, {"time", 2}, {"delay", 1}};
         color ? sk::Tween::ColorFrom(f.obj, args) : sk::Tween::FadeFrom(f.obj, args);
-        EXPECT_EQ(tree.parent->color.a, 0.0f);
-        EXPECT_EQ(tree.child->color.a, 0.0f);
+        EXPECT_EQ(tree.parent->color.w, 0.0f);
+        EXPECT_EQ(tree.child->color.w, 0.0f);
         f.Seconds(1.0f);
-        EXPECT_NEAR(tree.parent->color.a, 0.0f, 1e-3f);
+        EXPECT_NEAR(tree.parent->color.w, 0.0f, 1e-3f);
         f.Seconds(2.0f);
         EXPECT_EQ(tree.parent->color, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
-        EXPECT_EQ(tree.child->color.a, 0.5f);
+        EXPECT_EQ(tree.child->color.w, 0.5f);
     }
 }
 
@@ -625,8 +660,8 @@ TEST(TweenRuns, RunsOfADestroyedObjectAreDropped) {
     Fixture f;
     sk::GameObject* doomed = sk::GameObject::Create("doomed");
     Receiver* doomedReceiver = doomed->AddComponent<Receiver>();
-    sk::Tween::MoveTo(doomed, {{"x", 1}, {"looptype", "pingPong"}, {"oncomplete", "Done"},
-                               {"oncompletetarget", f.obj}});
+    sk::Tween::MoveTo(
+        doomed, {{"x", 1}, {"looptype", "pingPong"}, {"oncomplete", "Done"}, {"oncompletetarget", f.obj}});
     sk::Tween::ValueTo(f.obj, {{"from", 0}, {"to", 1}, {"onupdate", "OnValue"}, {"onupdatetarget", doomed}});
     f.Frames(2);
     EXPECT_EQ(doomedReceiver->values.size(), 2u);
@@ -641,7 +676,8 @@ TEST(TweenRuns, RunsOfADestroyedObjectAreDropped) {
 TEST(TweenRuns, ARequestFromAnUpdateHookCountsFromTheNextFrame) {
     struct Starter : sk::Component {
         void Update() override {
-            if (sk::Time::FrameCount() == 2) sk::Tween::MoveTo(GetGameObject(), {{"x", 1}, {"easetype", "linear"}});
+            if (sk::Time::FrameCount() == 2)
+                sk::Tween::MoveTo(GetGameObject(), {{"x", 1}, {"easetype", "linear"}});
         }
     };
     Fixture f;

@@ -4,11 +4,13 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/FlightTrace.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/Scenes.h"
+#include "state/StaticVariables.h"
 
 namespace app {
 namespace {
@@ -66,6 +68,14 @@ int RunGame(const Options& options) {
         std::cerr << "skylark: --scene: no scene named '" << scene << "' (scenes: " << names << ")\n";
         return 2;
     }
+    // A scene opened directly flies the plane and level named on the command line.
+    if (options.plane) StaticVariables::selectedFlight = *options.plane - 1;
+    if (options.level) StaticVariables::selectedLevel = *options.level;
+    FlightTrace trace;
+    if (!options.trace.empty() && !trace.Open(options.trace, error)) {
+        std::cerr << "skylark: " << error << "\n";
+        return 2;
+    }
     engine.LoadSceneNow(scene);
 
     const int frameLimit = options.frames.value_or(-1);
@@ -79,6 +89,7 @@ int RunGame(const Options& options) {
             if (script->Finished() && frameLimit < 0 && secondsLimit < 0) break;
         }
         runtime->Frame();
+        trace.Record();
         if (engine.QuitRequested()) break;
         if (frameLimit >= 0 && runtime->FrameCount() >= frameLimit) break;
         if (secondsLimit >= 0 && engine.Clock().unscaledTime + 1e-9 >= secondsLimit) break;

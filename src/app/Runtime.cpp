@@ -8,6 +8,9 @@
 #include "platform/hostbridge/HostBridge.h"
 #include "platform/hostbridge/RecordingHost.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderModule.h"
+#include "platform/tween/TweenModule.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/Scenes.h"
@@ -41,7 +44,10 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
     auto scripted = std::make_unique<sk::ScriptedInput>();
     rt->scripted_ = scripted.get();
     engine.AddModule(std::make_unique<sk::InputModule>(std::move(scripted)));
+    engine.AddModule(std::make_unique<sk::PhysicsWorld>());
+    engine.AddModule(std::make_unique<sk::TweenModule>());
     engine.AddModule(std::make_unique<sk::AudioModule>(std::make_unique<sk::NullAudioBackend>()));
+    engine.AddModule(std::make_unique<sk::RenderModule>());
     scenes::RegisterAll(engine);
     return rt;
 }
@@ -56,9 +62,5 @@ void Runtime::Frame() { engine_->RunFrame(settings_.frameSeconds); }
 
 int Runtime::FrameCount() const { return engine_->Clock().frameCount; }
 
-std::string Runtime::AssetPath(const std::string& relative) {
-    if (const char* dir = std::getenv("SKYLARK_ASSETS"); dir && *dir) return std::string(dir) + "/" + relative;
-    return std::string(SKYLARK_ASSET_DIR) + "/" + relative;
-}
 
 }  // namespace app

@@ -39,8 +39,6 @@ public:
     // Runs one frame; headless with the fixed frame time, in a window with the measured one.
     void Frame();
     int FrameCount() const;
-    // Scene data from `assets/` (absolute path of a file below it).
-    static std::string AssetPath(const std::string& relative);
 
 private:
     explicit Runtime(const RuntimeSettings& settings);

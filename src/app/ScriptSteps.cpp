@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 
+#include "app/FlightTrace.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/GameObject.h"
@@ -163,6 +164,10 @@ void Expect(ScriptContext& c) {
         if (!found) return c.Fail("a value named '" + a[1] + "'", "none");
         const auto wanted = Number(a[3]);
         const auto number = Number(*found);
+        if (!wanted && (a[2] == "==" || a[2] == "!=")) {  // a text value: flightState, scene ...
+            if ((*found == a[3]) != (a[2] == "==")) c.Fail(a[1] + " " + a[2] + " " + a[3], *found);
+            return;
+        }
         if (!wanted) return c.Fail("a number to compare with", "'" + a[3] + "'");
         if (!number) return c.Fail(a[1] + " " + a[2] + " " + a[3], "'" + *found + "'");
         if (!Compare(*number, a[2], *wanted)) c.Fail(a[1] + " " + a[2] + " " + a[3], *found);
@@ -215,6 +220,17 @@ ScriptValue BoolVar(bool& var) {
                 return true;
             }};
 }
+// A value of the flight recorder's current sample ("height", "thrust", "speed", "state").
+ScriptValue FlightValue(const std::string& field) {
+    return {[field]() -> std::string {
+                const auto sample = FlightTrace::Sample();
+                if (!sample) return "no plane";
+                const auto& v = (*sample)[field];
+                return v.is_string() ? v.get<std::string>() : Text(v.get<double>());
+            },
+            {}};
+}
+
 ScriptValue TextVar(std::string& var) {
     return {[&var] { return var; }, [&var](const std::string& t) { var = t; return true; }};
 }
@@ -259,6 +275,10 @@ std::map<std::string, ScriptValue>& ScriptRunner::Values() {
         {"totalScore", IntVar(StaticVariables::totalScore)},
         {"unlockedLevels", IntVar(StaticVariables::unlockedLevels)},
         {"tutoShown", TextVar(StaticVariables::tutoShown)},
+        {"height", FlightValue("height")},
+        {"thrust", FlightValue("thrust")},
+        {"speed", FlightValue("speed")},
+        {"flightState", FlightValue("state")},
     };
     return values;
 }

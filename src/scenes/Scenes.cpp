@@ -2,6 +2,10 @@
 
 namespace scenes {
 
-void RegisterAll(sk::Engine& engine) { engine.RegisterScene(First, BuildStart); }
+void RegisterAll(sk::Engine& engine) {
+    engine.RegisterScene(First, BuildStart);
+    engine.RegisterScene(TestGround, BuildTestGround);
+    engine.RegisterScene(TestGroundAir, BuildTestGroundAir);
+}
 
 }  // namespace scenes

@@ -6,10 +6,14 @@ namespace scenes {
 
 // The first scene of the build (position 0).
 inline constexpr const char* First = "Start";
+inline constexpr const char* TestGround = "TestGround";
+inline constexpr const char* TestGroundAir = "TestGroundAir";
 
 void RegisterAll(sk::Engine& engine);
 
 // Builders, one per scene.
 void BuildStart();
+void BuildTestGround();
+void BuildTestGroundAir();
 
 }  // namespace scenes

@@ -14,9 +14,10 @@
 namespace test {
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float kStep = 0.02f;  // one RunFrame(kStep) runs exactly one fixed step
 
+protected:
     PhysicsFixture() : world(engine.AddModule(std::make_unique<sk::PhysicsWorld>())) {}
 
     // A free body (no gravity unless asked) with a unit sphere, at `position`.

@@ -15,6 +15,12 @@ float WrapAngle360(float degrees) {
     return a;
 }
 
+glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const glm::quat to = glm::dot(a, b) < 0.0f ? -b : b;
+    return glm::normalize(a * (1.0f - t) + to * t);
+}
+
 glm::quat QuatFromEuler(const glm::vec3& d) {
     const glm::quat qx = glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0));
     const glm::quat qy = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0));

@@ -82,5 +82,7 @@ private:
 glm::quat QuatFromEuler(const glm::vec3& degrees);
 glm::vec3 EulerFromQuat(const glm::quat& q);  // each angle in [0, 360)
 float WrapAngle360(float degrees);
+// Normalised linear interpolation the short way round, with t clamped into 0..1.
+glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t);
 
 }  // namespace sk

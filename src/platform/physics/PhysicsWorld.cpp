@@ -26,8 +26,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 
 void PhysicsWorld::StepBulletOnly(float dt) { impl_->world.stepSimulation(dt, 0, dt); }
 
-size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
-size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::BodyCount() const { return impl_->bodies.Size(); }
+size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.Size(); }
 
 void PhysicsWorld::PhysicsStep(float dt) {
     impl_->Sync();

@@ -30,10 +30,17 @@ Camera* Camera::Main() {
 Rect Camera::PixelRect() const {
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());
-    // The rectangle is clipped to the screen, as drawing is.
-    const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
-    const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
-    return {x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h};
+    // The rectangle is clipped to the screen, as drawing is; one inside it is taken as it is (no rounding
+    // from subtracting its edges).
+    auto span = [](float start, float size, float pixels, float& outStart, float& outSize) {
+        const float lo = std::clamp(start, 0.0f, 1.0f), hi = std::clamp(start + size, 0.0f, 1.0f);
+        outStart = lo * pixels;
+        outSize = (lo == start && hi == start + size ? std::max(0.0f, size) : std::max(0.0f, hi - lo)) * pixels;
+    };
+    Rect r;
+    span(rect.x, rect.width, w, r.x, r.width);
+    span(rect.y, rect.height, h, r.y, r.height);
+    return r;
 }
 
 float Camera::Aspect() const {

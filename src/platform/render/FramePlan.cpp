@@ -74,7 +74,9 @@ void FramePlanner::Plan(DrawLog& log) {
     cameras_.clear();
     for (Camera* c : Camera::All())
         if (c->IsActiveAndEnabled()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable (equal depths keep creation order) and allocation-free for a handful of cameras.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
     if (passes_.size() < cameras_.size()) passes_.resize(cameras_.size());
     log.cameras.resize(cameras_.size());
@@ -136,9 +138,13 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
         }
         (s.material->IsTransparent() ? pass.transparent : pass.opaque).push_back({&s, distance});
     }
-    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
-    std::sort(pass.transparent.begin(), pass.transparent.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // Ties keep creation order (states sit in creation order), so frames are deterministic.
+    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.state < b.state;
+    });
+    std::sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.state < b.state;
+    });
     for (const auto* list : {&pass.opaque, &pass.transparent})
         for (const DrawItem& item : *list) {
             record.renderers.push_back(item.state->renderer);

@@ -118,4 +118,8 @@ void RenderModule::Present() {
     if (window_) window_->Present();
 }
 
+void RenderModule::Finish() {
+    if (window_ && gl::Device::Get()) glFinish();
+}
+
 }  // namespace sk

@@ -52,6 +52,8 @@ public:
     // Writes the PNG at the end of this frame, after the UI and just before presenting.
     void RequestScreenshot(const std::string& pngPath);
     void Present();
+    // Waits until the GPU has drawn everything submitted (benchmarks time whole frames with it).
+    void Finish();
 
     size_t DrawCalls() const { return drawCalls_; }
 

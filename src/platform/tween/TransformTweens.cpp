@@ -15,7 +15,9 @@ float ShortTurn(float from, float to) {
     return d;
 }
 
-glm::vec3 Shaped(const glm::vec3& amount, float p, Ease ease) { return amount * Evaluate(ease, p); }
+glm::vec3 Shaped(const glm::vec3& amount, float p, Ease ease) {
+    return amount * Evaluate(ease, p);
+}
 
 }  // namespace
 
@@ -30,11 +32,16 @@ bool VectorTween::IsRotation() const {
 
 glm::vec3 VectorTween::Read(const Transform& t) const {
     switch (channel_) {
-        case VectorChannel::Position: return t.Position();
-        case VectorChannel::LocalPosition: return t.LocalPosition();
-        case VectorChannel::LocalScale: return t.LocalScale();
-        case VectorChannel::EulerAngles: return t.EulerAngles();
-        case VectorChannel::LocalEulerAngles: return t.LocalEulerAngles();
+        case VectorChannel::Position:
+            return t.Position();
+        case VectorChannel::LocalPosition:
+            return t.LocalPosition();
+        case VectorChannel::LocalScale:
+            return t.LocalScale();
+        case VectorChannel::EulerAngles:
+            return t.EulerAngles();
+        case VectorChannel::LocalEulerAngles:
+            return t.LocalEulerAngles();
     }
     return glm::vec3(0.0f);
 }
@@ -54,10 +61,17 @@ void VectorTween::Write(Transform& t, const glm::vec3& value) const {
     for (int i = 0; i < 3; ++i)
         if (axes_.given[i]) current[i] = value[i];
     switch (channel_) {
-        case VectorChannel::Position: t.SetPosition(current); break;
-        case VectorChannel::LocalPosition: t.SetLocalPosition(current); break;
-        case VectorChannel::LocalScale: t.SetLocalScale(current); break;
-        default: break;
+        case VectorChannel::Position:
+            t.SetPosition(current);
+            break;
+        case VectorChannel::LocalPosition:
+            t.SetLocalPosition(current);
+            break;
+        case VectorChannel::LocalScale:
+            t.SetLocalScale(current);
+            break;
+        default:
+            break;
     }
 }
 
@@ -78,10 +92,17 @@ void VectorTween::Begin(GameObject& target) {
         if (!axes_.given[i]) continue;
         const float v = axes_.values[i];
         switch (goal_) {
-            case VectorGoal::To: end_[i] = IsRotation() ? start_[i] + ShortTurn(start_[i], v) : v; break;
-            case VectorGoal::Multiply: end_[i] = start_[i] * v; break;
-            case VectorGoal::Add: end_[i] = start_[i] + v; break;
-            case VectorGoal::From: break;
+            case VectorGoal::To:
+                end_[i] = IsRotation() ? start_[i] + ShortTurn(start_[i], v) : v;
+                break;
+            case VectorGoal::Multiply:
+                end_[i] = start_[i] * v;
+                break;
+            case VectorGoal::Add:
+                end_[i] = start_[i] + v;
+                break;
+            case VectorGoal::From:
+                break;
         }
     }
 }
@@ -109,7 +130,9 @@ void RelativeTurn::Apply(GameObject& target, float p, Ease ease) {
 
 // ---- punch -------------------------------------------------------------------------------------------
 
-void PunchScaleTween::Begin(GameObject& target) { start_ = target.GetTransform().LocalScale(); }
+void PunchScaleTween::Begin(GameObject& target) {
+    start_ = target.GetTransform().LocalScale();
+}
 
 void PunchScaleTween::Apply(GameObject& target, float p, Ease /*ease*/) {
     Transform& t = target.GetTransform();

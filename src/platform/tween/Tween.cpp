@@ -15,9 +15,27 @@ namespace sk {
 namespace {
 
 constexpr std::array<const char*, 21> kKnownKeys = {
-    "x",     "y",        "z",          "position", "time",           "delay",      "easetype",
-    "looptype", "islocal", "ignoretimescale", "alpha", "a",           "r",          "g",
-    "b",     "from",     "to",         "onupdate", "onupdatetarget", "oncomplete", "oncompletetarget",
+    "x",
+    "y",
+    "z",
+    "position",
+    "time",
+    "delay",
+    "easetype",
+    "looptype",
+    "islocal",
+    "ignoretimescale",
+    "alpha",
+    "a",
+    "r",
+    "g",
+    "b",
+    "from",
+    "to",
+    "onupdate",
+    "onupdatetarget",
+    "oncomplete",
+    "oncompletetarget",
 };
 
 TweenModule* Service(const char* operation, const GameObject* target) {
@@ -66,7 +84,9 @@ AxisSet Axes(const TweenArgs& args, bool wholePosition) {
 }
 
 // Amounts of the relative operations: axes not given move by nothing.
-glm::vec3 Amounts(const TweenArgs& args) { return Axes(args, false).values; }
+glm::vec3 Amounts(const TweenArgs& args) {
+    return Axes(args, false).values;
+}
 
 std::optional<float> Alpha(const TweenArgs& args) {
     if (auto alpha = args.Number("alpha")) return alpha;
@@ -91,7 +111,8 @@ ChannelSet Channels(const TweenArgs& args, bool withColor) {
     return channels;
 }
 
-void Launch(const char* operation, GameObject* target, const TweenArgs& args, std::unique_ptr<TweenDriver> driver) {
+void Launch(const char* operation, GameObject* target, const TweenArgs& args,
+            std::unique_ptr<TweenDriver> driver) {
     TweenModule* service = Service(operation, target);
     if (!service) return;
     WarnUnknownKeys(operation, args);
@@ -154,18 +175,21 @@ void Tween::RotateAdd(GameObject* target, const TweenArgs& args) {
 void Tween::ValueTo(GameObject* target, const TweenArgs& args) {
     Ref<GameObject> receiver = args.Target("onupdatetarget").value_or(Ref<GameObject>(target));
     Launch("value-to", target, args,
-           std::make_unique<ValueTween>(args.Number("from", 0.0f), args.Number("to", 0.0f), args.Text("onupdate"),
-                                        receiver));
+           std::make_unique<ValueTween>(args.Number("from", 0.0f), args.Number("to", 0.0f),
+                                        args.Text("onupdate"), receiver));
 }
 
 void Tween::FadeTo(GameObject* target, const TweenArgs& args) {
-    Launch("fade-to", target, args, std::make_unique<ColorTween>(ColorTween::Goal::To, Channels(args, false)));
+    Launch("fade-to", target, args,
+           std::make_unique<ColorTween>(ColorTween::Goal::To, Channels(args, false)));
 }
 void Tween::FadeFrom(GameObject* target, const TweenArgs& args) {
-    Launch("fade-from", target, args, std::make_unique<ColorTween>(ColorTween::Goal::From, Channels(args, false)));
+    Launch("fade-from", target, args,
+           std::make_unique<ColorTween>(ColorTween::Goal::From, Channels(args, false)));
 }
 void Tween::ColorFrom(GameObject* target, const TweenArgs& args) {
-    Launch("color-from", target, args, std::make_unique<ColorTween>(ColorTween::Goal::From, Channels(args, true)));
+    Launch("color-from", target, args,
+           std::make_unique<ColorTween>(ColorTween::Goal::From, Channels(args, true)));
 }
 
 GameObject* Tween::CameraFadeAdd() {

@@ -24,9 +24,12 @@ void WrongKind(const std::string& key, const TweenValue& value, const char* want
 
 const char* LoopTypeName(LoopType loop) {
     switch (loop) {
-        case LoopType::none: return "none";
-        case LoopType::loop: return "loop";
-        case LoopType::pingPong: return "pingPong";
+        case LoopType::none:
+            return "none";
+        case LoopType::loop:
+            return "loop";
+        case LoopType::pingPong:
+            return "pingPong";
     }
     return "?";
 }
@@ -99,7 +102,9 @@ std::optional<float> TweenArgs::Number(const std::string& key) const {
     return std::nullopt;
 }
 
-float TweenArgs::Number(const std::string& key, float fallback) const { return Number(key).value_or(fallback); }
+float TweenArgs::Number(const std::string& key, float fallback) const {
+    return Number(key).value_or(fallback);
+}
 
 bool TweenArgs::Flag(const std::string& key, bool fallback) const {
     const TweenValue* value = Find(key);
@@ -151,8 +156,8 @@ LoopType TweenArgs::Loop() const {
     const TweenValue* value = Find("looptype");
     if (!value) return LoopType::none;
     if (const LoopType* given = std::get_if<LoopType>(&value->Get())) return *given;
-    if (const float* number = std::get_if<float>(&value->Get()); number && (*number == 0.0f || *number == 1.0f ||
-                                                                           *number == 2.0f))
+    if (const float* number = std::get_if<float>(&value->Get());
+        number && (*number == 0.0f || *number == 1.0f || *number == 2.0f))
         return static_cast<LoopType>(static_cast<int>(*number));
     if (const std::string* name = std::get_if<std::string>(&value->Get()))
         if (auto loop = LoopTypeFromName(*name)) return *loop;

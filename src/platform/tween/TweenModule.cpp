@@ -25,9 +25,13 @@ void TweenModule::AfterRoutines() {
     DropEnded();
 }
 
-void TweenModule::OnObjectDestroyed(GameObject& object) { Stop(&object); }
+void TweenModule::OnObjectDestroyed(GameObject& object) {
+    Stop(&object);
+}
 
-void TweenModule::Add(std::unique_ptr<TweenRun> run) { runs_.push_back(std::move(run)); }
+void TweenModule::Add(std::unique_ptr<TweenRun> run) {
+    runs_.push_back(std::move(run));
+}
 
 void TweenModule::Stop(const GameObject* target) {
     if (!target) return;

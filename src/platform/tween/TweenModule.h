@@ -16,7 +16,7 @@ namespace sk {
 class GameObject;
 
 class TweenModule : public EngineModule {
-public:
+  public:
     // The tween service of the current engine, or null when it has none.
     static TweenModule* Current();
 
@@ -31,7 +31,7 @@ public:
     GameObject* CameraFadeOverlay() const { return cameraFade_.Get(); }
     void SetCameraFadeOverlay(GameObject* overlay) { cameraFade_ = overlay; }
 
-private:
+  private:
     void DropEnded();
 
     std::vector<std::unique_ptr<TweenRun>> runs_;

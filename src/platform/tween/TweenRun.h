@@ -13,8 +13,9 @@ namespace sk {
 class GameObject;
 
 class TweenRun {
-public:
-    TweenRun(GameObject* target, const TweenTiming& timing, std::unique_ptr<TweenDriver> driver, int createdFrame);
+  public:
+    TweenRun(GameObject* target, const TweenTiming& timing, std::unique_ptr<TweenDriver> driver,
+             int createdFrame);
 
     // "oncomplete" and "oncompletetarget": without a target the tweened object itself receives the call.
     void SetOnComplete(std::string method, std::optional<Ref<GameObject>> receiver);
@@ -30,7 +31,7 @@ public:
     int CreatedFrame() const { return createdFrame_; }
     GameObject* Target() const { return target_.Get(); }
 
-private:
+  private:
     void Complete(GameObject& target);
 
     Ref<GameObject> target_;

@@ -6,7 +6,8 @@ namespace sk {
 
 void ValueTween::Apply(GameObject& /*target*/, float p, Ease ease) {
     const float value = EaseBetween(ease, from_, to_, p);
-    if (GameObject* receiver = receiver_.Get(); receiver && !method_.empty()) receiver->SendMessage(method_, value);
+    if (GameObject* receiver = receiver_.Get(); receiver && !method_.empty())
+        receiver->SendMessage(method_, value);
 }
 
 }  // namespace sk

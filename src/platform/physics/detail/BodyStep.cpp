@@ -26,7 +26,7 @@ float DragFactor(float drag, float dt) { return std::max(0.0f, 1.0f - drag * dt)
 }  // namespace
 
 void WorldImpl::ApplyPushes(float dt) {
-    for (auto& [serial, b] : bodies) {
+    for (auto& b : bodies) {
         Rigidbody& rb = *b->rigidbody;
         const Rigidbody::Pushes pushes = rb.pushes_;
         rb.pushes_ = Rigidbody::Pushes{};
@@ -53,7 +53,7 @@ void WorldImpl::ApplyPushes(float dt) {
 }
 
 void WorldImpl::WriteBack() {
-    for (auto& [serial, b] : bodies) {
+    for (auto& b : bodies) {
         if (!b->inWorld) continue;
         btRigidBody& body = *b->body;
         if (!b->kinematic) {
@@ -66,9 +66,10 @@ void WorldImpl::WriteBack() {
             t.SetRotation(ToGlm(pose.getRotation()));
             b->poseVersion = ChainVersion(t);
         }
-        MoveTriggers(*b, false);
+        // Queries between steps (rays, trigger tests) need bounds at the new poses.
+        world.updateSingleAabb(&body);
+        MoveTriggers(*b, true);
     }
-    world.updateAabbs();
 }
 
 }  // namespace sk::detail

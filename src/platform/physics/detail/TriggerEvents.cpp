@@ -60,17 +60,17 @@ void Notify(Collider& self, Collider& other, bool enter) {
 
 void WorldImpl::ReportTriggers() {
     std::map<PairKey, TriggerPair> now;
-    for (auto& [serial, rec] : colliders) {
-        if (!rec->placed || !rec->placedAsTrigger || !rec->object) continue;
+    for (ColliderRecord* rec : triggers) {
+        if (!rec->object) continue;
         OverlapCollector collector(rec->object.get(), rec->body ? rec->body->body.get() : nullptr);
         world.contactTest(rec->object.get(), collector);
         for (ColliderRecord* other : collector.found) {
-            if (other == rec.get()) continue;
+            if (other == rec) continue;
             if (rec->body ? rec->body == other->body : !other->body) continue;  // same body, or both static
             const bool lowerFirst = rec->serial < other->serial;
             const PairKey key = lowerFirst ? PairKey{rec->serial, other->serial} : PairKey{other->serial, rec->serial};
-            ColliderRecord* lower = lowerFirst ? rec.get() : other;
-            ColliderRecord* upper = lowerFirst ? other : rec.get();
+            ColliderRecord* lower = lowerFirst ? rec : other;
+            ColliderRecord* upper = lowerFirst ? other : rec;
             now.try_emplace(key, TriggerPair{lower->collider, upper->collider});
         }
     }

@@ -25,6 +25,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/SerialList.h"
 
 namespace sk {
 class GameObject;
@@ -161,8 +162,9 @@ struct WorldImpl {
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;
-    std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies;
+    SerialList<ColliderRecord> colliders;
+    SerialList<BodyRecord> bodies;
+    std::vector<ColliderRecord*> triggers;  // placed triggers, creation order
     bool resolvePending = false;
     std::map<PairKey, TriggerPair> overlaps;  // trigger pairs seen at the last step
 };

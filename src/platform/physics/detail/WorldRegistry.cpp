@@ -39,18 +39,18 @@ WorldImpl::WorldImpl(PhysicsWorld& owner_)
 }
 
 WorldImpl::~WorldImpl() {
-    for (auto& [serial, rec] : colliders) {
+    for (auto& rec : colliders) {
         if (rec->object) world.removeCollisionObject(rec->object.get());
         rec->collider->world_ = nullptr;
         rec->collider->record_ = nullptr;
     }
-    for (auto& [serial, b] : bodies) {
+    for (auto& b : bodies) {
         if (b->inWorld) world.removeRigidBody(b->body.get());
         b->rigidbody->world_ = nullptr;
         b->rigidbody->record_ = nullptr;
     }
-    colliders.clear();
-    bodies.clear();
+    colliders.Clear();
+    bodies.Clear();
 }
 
 void WorldImpl::AddBody(Rigidbody& rb) {
@@ -74,13 +74,13 @@ void WorldImpl::AddBody(Rigidbody& rb) {
     rb.record_ = b.get();
     // Colliders at or below the body now belong to it.
     const Transform& root = rb.GetTransform();
-    for (auto& [serial, rec] : colliders) {
+    for (auto& rec : colliders) {
         if (rec->collider->GetTransform().IsChildOf(&root)) {
             rec->needsResolve = true;
             resolvePending = true;
         }
     }
-    bodies.emplace(b->serial, std::move(b));
+    bodies.Insert(std::move(b));
 }
 
 void WorldImpl::RemoveBody(Rigidbody& rb) {
@@ -88,7 +88,7 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
     if (!b) return;
     const std::vector<ColliderRecord*> members = b->members;
     for (ColliderRecord* m : members) Unplace(*m);
-    for (auto& [serial, rec] : colliders) {
+    for (auto& rec : colliders) {
         if (rec->body != b) continue;
         rec->body = nullptr;
         rec->needsResolve = true;
@@ -98,7 +98,7 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
     rb.world_ = nullptr;
     rb.record_ = nullptr;
     const uint64_t serial = b->serial;
-    bodies.erase(serial);
+    bodies.Erase(serial);
 }
 
 void WorldImpl::AddCollider(Collider& collider) {
@@ -109,7 +109,7 @@ void WorldImpl::AddCollider(Collider& collider) {
     collider.world_ = &owner;
     collider.record_ = rec.get();
     resolvePending = true;
-    colliders.emplace(rec->serial, std::move(rec));
+    colliders.Insert(std::move(rec));
 }
 
 void WorldImpl::RemoveCollider(Collider& collider) {
@@ -120,16 +120,16 @@ void WorldImpl::RemoveCollider(Collider& collider) {
     collider.world_ = nullptr;
     collider.record_ = nullptr;
     const uint64_t serial = rec->serial;
-    colliders.erase(serial);
+    colliders.Erase(serial);
 }
 
 void WorldImpl::ForgetObject(const GameObject& object) {
     std::vector<Collider*> doomedColliders;
-    for (auto& [serial, rec] : colliders)
+    for (auto& rec : colliders)
         if (rec->collider->GetGameObject() == &object) doomedColliders.push_back(rec->collider);
     for (Collider* c : doomedColliders) RemoveCollider(*c);
     std::vector<Rigidbody*> doomedBodies;
-    for (auto& [serial, b] : bodies)
+    for (auto& b : bodies)
         if (b->rigidbody->GetGameObject() == &object) doomedBodies.push_back(b->rigidbody);
     for (Rigidbody* rb : doomedBodies) RemoveBody(*rb);
 }

@@ -25,12 +25,12 @@ void InsertBySerial(std::vector<ColliderRecord*>& list, ColliderRecord* rec) {
 void WorldImpl::Sync() {
     if (resolvePending) {
         resolvePending = false;
-        for (auto& [serial, rec] : colliders)
+        for (auto& rec : colliders)
             if (rec->needsResolve) Resolve(*rec);
     }
-    for (auto& [serial, b] : bodies) SyncBody(*b);
-    for (auto& [serial, rec] : colliders) SyncCollider(*rec);
-    for (auto& [serial, b] : bodies)
+    for (auto& b : bodies) SyncBody(*b);
+    for (auto& rec : colliders) SyncCollider(*rec);
+    for (auto& b : bodies)
         if (b->dirty) RebuildBody(*b);
 }
 
@@ -115,6 +115,7 @@ void WorldImpl::Place(ColliderRecord& rec) {
             return;
         }
     }
+    if (rec.placedAsTrigger) InsertBySerial(triggers, &rec);
     rec.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *rec.object;
     o.setCollisionShape(rec.shape.get());
@@ -140,6 +141,7 @@ void WorldImpl::Place(ColliderRecord& rec) {
 void WorldImpl::Unplace(ColliderRecord& rec) {
     if (!rec.placed) return;
     rec.placed = false;
+    if (rec.placedAsTrigger) std::erase(triggers, &rec);
     if (rec.object) {
         world.removeCollisionObject(rec.object.get());
         rec.object.reset();

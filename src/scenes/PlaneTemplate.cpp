@@ -1,0 +1,97 @@
+#include "scenes/PlaneTemplate.h"
+
+#include "flight/ConstrianMotion.h"
+#include "flight/FlightControllWithPhysics.h"
+#include "flight/FlightProperties.h"
+#include "flight/FlightsWingsController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+
+namespace scenes {
+namespace {
+
+sk::GameObject* Child(sk::GameObject& parent, const std::string& name, const glm::vec3& localPosition = {}) {
+    sk::GameObject* child = sk::GameObject::Create(name, &parent.GetTransform());
+    child->GetTransform().SetLocalPosition(localPosition);
+    child->SetLayer(kPlaneLayer);
+    return child;
+}
+
+void AddMesh(sk::GameObject& object, sk::MeshData data, const std::string& name) {
+    object.AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name), sk::Material::Create());
+}
+
+sk::GameObject* AddPart(sk::GameObject& model, sk::meshgen::PlanePart part) {
+    sk::GameObject* object = Child(model, part.name, part.pivot);
+    AddMesh(*object, std::move(part.mesh), part.name);
+    return object;
+}
+
+void BuildPlane(sk::GameObject& root, const PlaneSpec& spec) {
+    root.SetLayer(kPlaneLayer);
+    auto* body = root.AddComponent<sk::Rigidbody>();
+    body->mass = spec.mass;
+    body->drag = spec.drag;
+    body->angularDrag = spec.angularDrag;
+    body->useGravity = spec.useGravity;
+    body->SetConstraints(spec.freeze);
+    auto* motion = root.AddComponent<ConstrianMotion>();
+    motion->xMotion = spec.constrainX;
+    motion->yMotion = spec.constrainY;
+    motion->zMotion = spec.constrainZ;
+    root.AddComponent<sk::AudioSource>();
+    root.AddComponent<FlightControllWithPhysics>();
+
+    sk::meshgen::PlaneModel model = sk::meshgen::BuildPlane(spec.shape);
+    sk::GameObject* modelObject = Child(root, "Model");
+    AddMesh(*modelObject, std::move(model.body), spec.name);
+    auto* wings = modelObject->AddComponent<FlightsWingsController>();
+    for (auto& aileron : model.sideWings) wings->sideWings.push_back(AddPart(*modelObject, std::move(aileron)));
+    wings->backWings = AddPart(*modelObject, std::move(model.backWing));
+    wings->backSideLeft = AddPart(*modelObject, std::move(model.backSideLeft));
+    wings->backSideRight = AddPart(*modelObject, std::move(model.backSideRight));
+    AddPart(*modelObject, std::move(model.propeller));
+
+    for (size_t i = 0; i < spec.crashVolumes.size(); ++i) {
+        sk::GameObject* volume = Child(root, "CrashVolume" + std::to_string(i));
+        auto* box = volume->AddComponent<sk::BoxCollider>(spec.crashVolumes[i].center, spec.crashVolumes[i].size);
+        box->isTrigger = true;
+    }
+    sk::GameObject* mission = Child(root, "MissionTrigger");
+    mission->AddComponent<sk::BoxCollider>(spec.missionTrigger.center, spec.missionTrigger.size)->isTrigger = true;
+    for (size_t i = 0; i < spec.wheels.size(); ++i) {
+        const PlaneWheel& w = spec.wheels[i];
+        sk::GameObject* wheel = Child(root, "Wheel" + std::to_string(i));
+        wheel->AddComponent<sk::SphereCollider>(glm::vec3(w.x, model.groundY + w.radius, w.z), w.radius);
+    }
+
+    const float tail = -spec.shape.fuselageLength * 0.5f;
+    sk::GameObject* trail = Child(root, "Trail", {0.0f, 0.0f, tail});
+    trail->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::BoostTrail)->playOnEnable = true;
+    trail->SetActive(false);
+    sk::GameObject* airEffect = Child(root, "AirEffect", {0.0f, 0.0f, tail});
+    airEffect->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::BoostTrail)->playOnEnable = true;
+    airEffect->SetActive(false);
+
+    auto* properties = root.AddComponent<FlightProperties>();
+    properties->_flightProperties = spec.flight;
+    properties->trailRenderes = trail;
+    properties->particleEffect = airEffect;
+}
+
+}  // namespace
+
+float PlaneGroundOffset(const PlaneSpec& spec) { return sk::meshgen::BuildPlane(spec.shape).groundY; }
+
+sk::Template PlaneTemplate(const PlaneSpec& spec) {
+    return sk::Template{spec.name, [spec](sk::GameObject& root) { BuildPlane(root, spec); }};
+}
+
+}  // namespace scenes

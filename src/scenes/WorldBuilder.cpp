@@ -1,0 +1,100 @@
+#include "scenes/WorldBuilder.h"
+
+#include "flight/CameraFollow.h"
+#include "flight/PlaneCatalog.h"
+#include "platform/core/Log.h"
+#include "platform/physics/HeightFieldCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshGen.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "scenes/PlaneTemplate.h"
+
+namespace scenes {
+namespace {
+
+glm::vec4 GroundColour(float height, float slope, float waterLevel) {
+    if (height < waterLevel + 1.5f) return {0.86f, 0.80f, 0.60f, 1.0f};  // sand by the water
+    if (slope > 0.35f) return {0.50f, 0.46f, 0.42f, 1.0f};               // rock on steep ground
+    if (height > 38.0f) return {0.93f, 0.95f, 0.97f, 1.0f};              // snow on the crests
+    const float t = glm::clamp((height - waterLevel) / 40.0f, 0.0f, 1.0f);
+    return glm::mix(glm::vec4(0.36f, 0.62f, 0.28f, 1.0f), glm::vec4(0.26f, 0.45f, 0.22f, 1.0f), t);
+}
+
+sk::GameObject* MeshObject(const std::string& name, sk::MeshData data, const glm::vec4& colour = glm::vec4(1.0f),
+                           sk::ShaderKind shader = sk::ShaderKind::Lit) {
+    sk::GameObject* object = sk::GameObject::Create(name);
+    object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name), sk::Material::Create(shader, colour));
+    return object;
+}
+
+}  // namespace
+
+World BuildTerrain(const TerrainLayout& layout) {
+    World world;
+    world.layout = layout;
+    sk::meshgen::TerrainSettings settings;
+    sk::meshgen::FlatArea runway;
+    runway.centre = layout.runwayCentre;
+    runway.halfSize = {layout.runwayWidth * 0.5f + 12.0f, layout.runwayLength * 0.5f + 30.0f};
+    runway.height = layout.runwayHeight;
+    runway.blend = 60.0f;
+    settings.flatAreas.push_back(runway);
+    world.heights = sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+
+    const float water = layout.waterLevel;
+    sk::GameObject* terrain = MeshObject(
+        "Terrain", sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize,
+                                            [water](float h, float slope) { return GroundColour(h, slope, water); }));
+    terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows, layout.cellSize);
+
+    const float width = (layout.columns - 1) * layout.cellSize;
+    const float depth = (layout.rows - 1) * layout.cellSize;
+    sk::GameObject* sea = MeshObject("Water", sk::meshgen::Water(width * 3.0f, depth * 3.0f, {0.18f, 0.45f, 0.70f, 0.85f}),
+                                     glm::vec4(1.0f), sk::ShaderKind::Transparent);
+    sea->GetTransform().SetPosition({width * 0.5f, water, depth * 0.5f});
+
+    sk::GameObject* strip = MeshObject("Runway", sk::meshgen::Runway(layout.runwayLength, layout.runwayWidth));
+    strip->GetTransform().SetPosition({layout.runwayCentre.x, layout.runwayHeight + 0.02f, layout.runwayCentre.y});
+
+    world.runwayStart = {layout.runwayCentre.x, layout.runwayHeight, layout.runwayCentre.y - layout.runwayLength * 0.45f};
+    world.runwayHeading = 0.0f;
+    return world;
+}
+
+void BuildSkyAndLight(sk::SkyKind sky) {
+    sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sky);
+    sk::Sky::ApplyAmbience(sky);
+    sk::GameObject* sun = sk::GameObject::Create("Sun");
+    sun->AddComponent<sk::Light>();
+    sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+}
+
+sk::GameObject* BuildChaseCamera() {
+    sk::GameObject* cameraObject = sk::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<sk::Camera>();
+    camera->fieldOfView = 60.0f;
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 3000.0f;
+    auto* follow = cameraObject->AddComponent<CameraFollow>();
+    follow->_cameraEffect = CameraFollowEffects::Effect5;
+    follow->smooth = 0.25f;
+    return cameraObject;
+}
+
+sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
+    const auto& planes = PlaneCatalog::All();
+    if (index < 0 || index >= static_cast<int>(planes.size())) {
+        sk::log::Error("no plane {} in the catalogue ({} planes)", index, planes.size());
+        return nullptr;
+    }
+    const PlaneSpec& spec = planes[index];
+    const glm::vec3 at = world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(spec) + 0.02f, 0.0f);
+    return sk::Instantiate(PlaneTemplate(spec), at, sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
+}
+
+}  // namespace scenes

@@ -1,0 +1,37 @@
+// Pieces of a flying world shared by the scenes: terrain with water and a runway, sky and light, the
+// chase camera, and a plane placed on the runway.
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Sky.h"
+
+namespace scenes {
+
+struct TerrainLayout {
+    int columns = 129;
+    int rows = 129;
+    float cellSize = 8.0f;
+    unsigned seed = 7;
+    float waterLevel = 0.0f;
+    glm::vec2 runwayCentre{512.0f, 420.0f};  // (x, z)
+    float runwayLength = 400.0f;
+    float runwayWidth = 30.0f;
+    float runwayHeight = 6.0f;
+};
+
+struct World {
+    std::vector<float> heights;
+    TerrainLayout layout;
+    glm::vec3 runwayStart{0.0f};  // on the runway's centre line, near its southern end
+    float runwayHeading = 0.0f;   // planes take off towards +z
+};
+
+World BuildTerrain(const TerrainLayout& layout);
+void BuildSkyAndLight(sk::SkyKind sky);
+sk::GameObject* BuildChaseCamera();
+// The plane `index` of the catalogue, standing on the runway start (`heightAbove` lifts it).
+sk::GameObject* PlacePlane(int index, const World& world, float heightAbove = 0.0f);
+
+}  // namespace scenes

@@ -1,0 +1,217 @@
+// The renderer on a real GL context: an offscreen window (EGL on Mesa, no display needed), a small scene,
+// and checks on the pixels read back. Runs with both the desktop and the ES flavour of the shaders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Sky.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+// Flat faces, counter-clockwise seen from outside, as every mesh of the game.
+sk::MeshData InlineBox(float half, const glm::vec4& color) {
+    sk::MeshData m;
+    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a) {
+        for (float side : {1.0f, -1.0f}) {
+            const glm::vec3 n = axes[a] * side;
+            const glm::vec3 u = axes[(a + 1) % 3] * half;
+            const glm::vec3 v = axes[(a + 2) % 3] * half * side;
+            const glm::vec3 c = n * half;
+            const auto base = static_cast<uint32_t>(m.positions.size());
+            for (const glm::vec3& p : {c - u - v, c + u - v, c + u + v, c - u + v}) {
+                m.positions.push_back(p);
+                m.normals.push_back(n);
+                m.colors.push_back(color);
+                m.uvs.push_back({0, 0});
+            }
+            // (u, v) turns counter-clockwise about n, so this winding faces outward.
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+        }
+    }
+    return m;
+}
+
+// A square in the x-z plane facing up, split in cells so vertex fog stays smooth.
+sk::MeshData InlineGround(float size, int cells, const glm::vec4& color) {
+    sk::MeshData m;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) {
+            m.positions.push_back({size * (static_cast<float>(x) / cells - 0.5f), 0.0f,
+                                   size * (static_cast<float>(z) / cells - 0.5f)});
+            m.normals.push_back({0, 1, 0});
+            m.colors.push_back(color);
+            m.uvs.push_back({0, 0});
+        }
+    const auto row = static_cast<uint32_t>(cells + 1);
+    for (uint32_t z = 0; z < static_cast<uint32_t>(cells); ++z)
+        for (uint32_t x = 0; x < static_cast<uint32_t>(cells); ++x) {
+            const uint32_t a = z * row + x, b = a + 1, c = a + row, d = c + 1;
+            // Seen from above (+y) with x right and z up the page, a -> c -> d turns counter-clockwise.
+            for (uint32_t i : {a, c, d, a, d, b}) m.indices.push_back(i);
+        }
+    return m;
+}
+
+bool Reddish(const glm::u8vec4& p) { return p.r > 90 && p.r > 2 * p.g && p.r > 2 * p.b; }
+bool Bluish(const glm::u8vec4& p) { return p.b > 90 && p.b > 2 * p.r && p.b > 2 * p.g; }
+bool Greenish(const glm::u8vec4& p) { return p.g > 60 && p.g > p.r + 20 && p.g > p.b + 20; }
+std::string Describe(const glm::u8vec4& p) {
+    std::ostringstream s;
+    s << "(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+    return s.str();
+}
+
+class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
+protected:
+    void SetUp() override {
+        // Render without any display, through EGL; the variable must be set before SDL starts its video.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        unsetenv("DISPLAY");
+        sk::WindowSettings settings;
+        settings.width = 320;
+        settings.height = 240;
+        settings.vsync = false;
+        settings.api = GetParam();
+        window = sk::Window::Create(settings);
+        ASSERT_NE(window, nullptr) << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
+                                      "Mesa); this machine is expected to provide one, see the log line above";
+        sk::RenderSettings::Reset();
+        module = engine->AddModule(std::make_unique<sk::RenderModule>(*window, sk::RenderModuleSettings{false, false}));
+
+        auto* camObject = sk::GameObject::Create("cam");
+        camObject->SetTag("MainCamera");
+        camera = camObject->AddComponent<sk::Camera>();
+        camObject->GetTransform().SetPosition({0, 4, -12});
+        camObject->GetTransform().SetEulerAngles({10, 0, 0});
+        auto* sun = sk::GameObject::Create("sun");
+        sun->AddComponent<sk::Light>();
+        sun->GetTransform().SetEulerAngles({50, 30, 0});
+        sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sk::SkyKind::Forest);
+
+        auto ground = sk::GameObject::Create("ground");
+        ground->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineGround(400, 20, {0.3f, 0.7f, 0.25f, 1})),
+                                               sk::Material::Create());
+        red = sk::GameObject::Create("red box");
+        red->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineBox(1.0f, {1, 1, 1, 1})),
+                                            sk::Material::Create(sk::ShaderKind::Lit, {1, 0, 0, 1}));
+        red->GetTransform().SetPosition({0, 2, 0});
+        red->GetTransform().SetEulerAngles({0, 30, 0});
+        blue = sk::GameObject::Create("blue box");
+        blue->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineBox(0.6f, {0.1f, 0.2f, 1, 1})),
+                                             sk::Material::Create(sk::ShaderKind::Unlit));
+        blue->GetTransform().SetPosition({-5, 5, 4});
+    }
+    void TearDown() override {
+        engine.reset();  // scene objects go before the context does
+        window.reset();
+        sk::RenderSettings::Reset();
+        sk::Screen::SetSize(1280, 800);
+    }
+    sk::Image Frames(int count) {
+        for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);
+        return module->ReadPixels();
+    }
+    glm::u8vec4 At(const sk::Image& image, const glm::vec3& screen) {
+        return image.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    std::unique_ptr<sk::Engine> engine = std::make_unique<sk::Engine>();
+    std::unique_ptr<sk::Window> window;
+    sk::RenderModule* module = nullptr;
+    sk::Camera* camera = nullptr;
+    sk::GameObject* red = nullptr;
+    sk::GameObject* blue = nullptr;
+};
+
+TEST_P(RenderOnGl, SceneAppearsWhereTheCameraMathsSays) {
+    const sk::Image image = Frames(3);
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 240);
+    EXPECT_EQ(sk::Screen::Width(), 320) << "the window keeps the screen size current";
+    EXPECT_GT(image.DistinctColors(), 20) << "an empty or single-colour frame";
+
+    const glm::vec3 redAt = camera->WorldToScreenPoint(red->GetTransform().Position());
+    EXPECT_NEAR(redAt.x, 160.0f, 1.0f) << "the red box sits in the middle of the view";
+    EXPECT_TRUE(Reddish(At(image, redAt))) << Describe(At(image, redAt));
+    // Off-centre up and to the left: a mirrored image would put it elsewhere.
+    const glm::vec3 blueAt = camera->WorldToScreenPoint(blue->GetTransform().Position());
+    EXPECT_LT(blueAt.x, 120.0f);
+    EXPECT_GT(blueAt.y, 150.0f);
+    EXPECT_TRUE(Bluish(At(image, blueAt))) << Describe(At(image, blueAt));
+    // The ground faces up: seen from above, its winding must survive back-face culling.
+    const glm::vec3 groundAt = camera->WorldToScreenPoint({6, 0, -2});
+    EXPECT_TRUE(Greenish(At(image, groundAt))) << Describe(At(image, groundAt));
+    // Sky above the horizon.
+    const glm::u8vec4 sky = image.At(300, 235);
+    EXPECT_GT(sky.b, sky.r) << Describe(sky);
+}
+
+TEST_P(RenderOnGl, FogAndClearColourReachThePixels) {
+    sk::RenderSettings::fog = true;
+    sk::RenderSettings::fogColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    sk::RenderSettings::fogStartDistance = 0.0f;
+    sk::RenderSettings::fogEndDistance = 1.0f;  // everything past a metre is all fog
+    camera->clearFlags = sk::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.0f, 1.0f, 1.0f, 1.0f};
+    const sk::Image image = Frames(2);
+    const glm::u8vec4 box = At(image, camera->WorldToScreenPoint(red->GetTransform().Position()));
+    EXPECT_EQ(box, glm::u8vec4(255, 0, 255, 255)) << Describe(box);
+    EXPECT_EQ(image.At(300, 235), glm::u8vec4(0, 255, 255, 255)) << "solid-colour clear instead of the sky";
+    EXPECT_FALSE(module->LastFrame().cameras[0].sky);
+}
+
+TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
+    // A picture whose lower row is yellow and upper row magenta, drawn in the top-left corner of a y-down pass.
+    sk::Image picture(2, 2, {255, 255, 0, 255});
+    picture.Set(0, 1, {255, 0, 255, 255});
+    picture.Set(1, 1, {255, 0, 255, 255});
+    auto texture = sk::Texture::FromImage(picture);
+    texture->filter = sk::FilterMode::Point;
+    Frames(1);
+    sk::Draw2D& overlay = module->Overlay();
+    overlay.Begin(sk::Draw2D::Origin::TopLeft);
+    overlay.DrawTexture({0, 0, 40, 40}, texture);
+    overlay.End();
+    const sk::Image image = module->ReadPixels();
+    EXPECT_EQ(image.At(20, 239 - 5), glm::u8vec4(255, 0, 255, 255)) << "upper half of the picture at the top";
+    EXPECT_EQ(image.At(20, 239 - 35), glm::u8vec4(255, 255, 0, 255));
+
+    // A copy through a render target has the same pixels the same way up.
+    auto copy = texture->ReadableCopy();
+    EXPECT_EQ(copy->Pixels().rgba, picture.rgba);
+
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("skylark_render_shot_" + std::to_string(static_cast<int>(GetParam())) + ".png");
+    ASSERT_TRUE(module->SaveScreenshot(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(path);
+    auto shot = sk::Texture::FromEncoded(bytes);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->Width(), 320);
+    EXPECT_EQ(shot->Pixels().At(20, 239 - 5), glm::u8vec4(255, 0, 255, 255));
+    EXPECT_EQ(shot->Pixels().At(200, 100), image.At(200, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flavours, RenderOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),
+                         [](const auto& info) { return info.param == sk::GlApi::Desktop ? "Gl33" : "Es30"; });
+
+}  // namespace
