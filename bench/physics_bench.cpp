@@ -23,7 +23,8 @@ struct Level {
         sk::GameObject::Create("ground")->AddComponent<sk::HeightFieldCollider>(heights, 64, 64, 10.0f);
         for (int i = 0; i < 200; ++i) {
             sk::GameObject* box = sk::GameObject::Create("box");
-            box->GetTransform().SetPosition({static_cast<float>(i % 20) * 30.0f, 15.0f, static_cast<float>(i / 20) * 60.0f});
+            box->GetTransform().SetPosition(
+                {static_cast<float>(i % 20) * 30.0f, 15.0f, static_cast<float>(i / 20) * 60.0f});
             box->AddComponent<sk::BoxCollider>(glm::vec3(0), glm::vec3(4, 8, 4));
         }
         for (int i = 0; i < 10; ++i) {

@@ -20,7 +20,8 @@ TEST_F(Lifetimes, ASceneSwitchRemovesTheOldScenesBodiesAndKeepsSurvivors) {
     int events = 0;
     sk::Rigidbody* survivor = nullptr;
     engine.RegisterScene("a", [&] {
-        StaticBox("zone", {0, 0, 0}, {6, 6, 6}, true)->GetGameObject()->AddComponent<Counter>()->events = &events;
+        StaticBox("zone", {0, 0, 0}, {6, 6, 6}, true)->GetGameObject()->AddComponent<Counter>()->events =
+            &events;
         Body("visitor", {0, 0, 0});
         survivor = Body("survivor", {20, 0, 0});
         sk::DontDestroyOnLoad(survivor->GetGameObject());

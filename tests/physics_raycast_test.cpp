@@ -15,7 +15,7 @@ namespace {
 const glm::vec3 kDown(0, -1, 0);
 
 class Rays : public test::PhysicsFixture {
-protected:
+  protected:
     // A 4 x 3 grid of uneven heights (10 to 25), 5 units a cell, placed away from the origin.
     static constexpr int kColumns = 4, kRows = 3;
     static constexpr float kCell = 5.0f;
@@ -38,7 +38,8 @@ protected:
 
 TEST_F(Rays, ADownwardRayMeetsTheHeightFieldWhereTheTerrainMeshIs) {
     Ground();
-    const glm::vec2 samples[] = {{0, 0}, {5, 5}, {14.99f, 9.99f}, {7.5f, 2.5f}, {3, 8}, {12.9f, 1.1f}, {14, 9.5f}};
+    const glm::vec2 samples[] = {{0, 0}, {5, 5},        {14.99f, 9.99f}, {7.5f, 2.5f},
+                                 {3, 8}, {12.9f, 1.1f}, {14, 9.5f}};
     for (const glm::vec2& s : samples) {
         SCOPED_TRACE(testing::Message() << "local x " << s.x << ", z " << s.y);
         const glm::vec3 from = fieldOrigin + glm::vec3(s.x, 100, s.y);

@@ -159,13 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Freezes,
     ::testing::Values(
         FreezeCase{"none", RigidbodyConstraints::None, {true, true, true}, {true, true, true}},
-        FreezeCase{"positionY", RigidbodyConstraints::FreezePositionY, {true, false, true}, {true, true, true}},
+        FreezeCase{
+            "positionY", RigidbodyConstraints::FreezePositionY, {true, false, true}, {true, true, true}},
         FreezeCase{"positionXZ_rotationXZ",
                    RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ |
                        RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ,
                    {false, true, false},
                    {false, true, false}},
-        FreezeCase{"rotation", RigidbodyConstraints::FreezeRotation, {true, true, true}, {false, false, false}},
+        FreezeCase{
+            "rotation", RigidbodyConstraints::FreezeRotation, {true, true, true}, {false, false, false}},
         FreezeCase{"all", RigidbodyConstraints::FreezeAll, {false, false, false}, {false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -250,7 +252,8 @@ TEST_F(Bodies, ADynamicBodyRestsOnAStaticBoxAndIsPushedByAKinematicOne) {
         paddle->GetTransform().Translate({-0.1f, 0, 0});
         engine.RunFrame(kStep);
     }
-    EXPECT_NEAR(paddle->GetTransform().Position().x, 0.5f, 1e-4f) << "kinematic bodies follow their transform";
+    EXPECT_NEAR(paddle->GetTransform().Position().x, 0.5f, 1e-4f)
+        << "kinematic bodies follow their transform";
     EXPECT_NEAR(paddle->GetTransform().Position().y, 0.5f, 1e-4f);
     EXPECT_LT(ball->GetTransform().Position().x, -0.4f) << "the ball was pushed ahead of the paddle";
 }

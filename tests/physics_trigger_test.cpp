@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/HeightFieldCollider.h"
 #include "support/PhysicsFixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct TriggerLog : sk::Component {
 };
 
 class Triggers : public test::PhysicsFixture {
-protected:
+  protected:
     void Listen(sk::GameObject* object) {
         auto* log = object->AddComponent<TriggerLog>();
         log->journal = &journal;
@@ -34,8 +35,8 @@ TEST_F(Triggers, EnterComesFirstThenStayEveryStepWhileOverlappingThenNothing) {
     sk::BoxCollider* gate = StaticBox("gate", {0, 0, 0}, {2, 2, 2}, true);
     sk::Rigidbody* ball = Body("ball", {-3, 0, 0});  // radius 0.5: overlaps for x in (-1.5, 1.5)
     Listen(gate->GetGameObject());
-    ball->SetVelocity({50, 0, 0});                   // 1 unit per step
-    Steps(8);                                        // x = -2, -1, 0, 1, 2, ...
+    ball->SetVelocity({50, 0, 0});  // 1 unit per step
+    Steps(8);                       // x = -2, -1, 0, 1, 2, ...
     EXPECT_EQ(journal, (Journal{"gate Enter ball", "gate Stay ball", "gate Stay ball"}));
 }
 
@@ -48,10 +49,12 @@ TEST_F(Triggers, NothingArrivesOnceAColliderIsDisabledDeactivatedOrDestroyed) {
     const std::vector<Case> cases = {
         {"trigger disabled", [](sk::Collider& t, sk::Rigidbody&) { t.SetEnabled(false); }, 0},
         {"body's collider disabled",
-         [](sk::Collider&, sk::Rigidbody& b) { b.GetGameObject()->GetComponent<sk::Collider>()->SetEnabled(false); },
+         [](sk::Collider&, sk::Rigidbody& b) {
+             b.GetGameObject()->GetComponent<sk::Collider>()->SetEnabled(false);
+         },
          0},
-        {"trigger object deactivated", [](sk::Collider& t, sk::Rigidbody&) { t.GetGameObject()->SetActive(false); },
-         0},
+        {"trigger object deactivated",
+         [](sk::Collider& t, sk::Rigidbody&) { t.GetGameObject()->SetActive(false); }, 0},
         // Destruction takes effect at the end of the frame, after that frame's step.
         {"body destroyed", [](sk::Collider&, sk::Rigidbody& b) { sk::Destroy(b.GetGameObject()); }, 1},
     };
@@ -63,11 +66,12 @@ TEST_F(Triggers, NothingArrivesOnceAColliderIsDisabledDeactivatedOrDestroyed) {
         Listen(body->GetGameObject());
         Steps(2);
         ASSERT_EQ(journal, (Journal{"body Enter zone", "body Stay zone"}));
+        const sk::Ref<sk::GameObject> zoneObject(zone->GetGameObject()), bodyObject(body->GetGameObject());
         c.leave(*zone, *body);
         Steps(3);
         EXPECT_EQ(journal.size(), 2u + c.eventsAfter);
-        sk::Destroy(zone->GetGameObject());
-        sk::Destroy(body->GetGameObject());
+        for (const auto& o : {zoneObject, bodyObject})
+            if (o) sk::Destroy(o.Get());
         Steps(1);
     }
 }
@@ -91,7 +95,8 @@ TEST_F(Triggers, AHandlerThatDisablesTheOtherColliderSilencesTheRestOfThePair) {
     };
     sk::BoxCollider* zone = StaticBox("zone", {0, 0, 0}, {4, 4, 4}, true);
     sk::Rigidbody* body = Body("body", {0, 0, 0});
-    zone->GetGameObject()->AddComponent<Closer>()->target = body->GetGameObject()->GetComponent<sk::Collider>();
+    zone->GetGameObject()->AddComponent<Closer>()->target =
+        body->GetGameObject()->GetComponent<sk::Collider>();
     Listen(zone->GetGameObject());
     Listen(body->GetGameObject());
     Steps(3);
@@ -113,6 +118,40 @@ TEST_F(Triggers, ABodysChildTriggerReportsToTheChildAndToTheBodysRoot) {
     Listen(nose);
     Steps(1);
     EXPECT_EQ(journal, (Journal{"nose Enter tower", "plane Enter tower"}));
+}
+
+TEST_F(Triggers, AStaticTriggerHearsWhichMemberOfABodyTouchedIt) {
+    sk::Rigidbody* plane = Body("plane", {0, 0, 0});
+    {
+        sk::Engine::BuildScope build;
+        for (float x : {-3.0f, 3.0f}) {
+            sk::GameObject* wing = sk::GameObject::Create(x < 0 ? "left" : "right", &plane->GetTransform());
+            wing->GetTransform().SetLocalPosition({x, 0, 0});
+            wing->AddComponent<sk::BoxCollider>();
+        }
+    }
+    Listen(StaticBox("gate", {3, 0, 0.8f}, {2, 2, 1}, true)->GetGameObject());
+    Listen(plane->GetGameObject());
+    Steps(1);
+    EXPECT_EQ(journal, (Journal{"plane Enter gate", "gate Enter right"}));
+}
+
+TEST_F(Triggers, ABodysTriggerMeetsAHeightField) {
+    {
+        sk::Engine::BuildScope build;
+        sk::GameObject* ground = sk::GameObject::Create("ground");
+        ground->GetTransform().SetPosition({-10, 0, -10});
+        ground->AddComponent<sk::HeightFieldCollider>(std::vector<float>{0, 1, 2, 1, 2, 3, 2, 3, 4}, 3, 3,
+                                                      10.0f);
+    }
+    sk::Rigidbody* plane = Body("plane", {0, 5, 0});
+    plane->GetGameObject()->GetComponent<sk::Collider>()->isTrigger = true;  // crash volume: radius 0.5
+    plane->SetVelocity({0, -50, 0});                                         // ground at y = 2 here
+    Listen(plane->GetGameObject());
+    Steps(2);  // y = 4, 3: clear of the ground
+    EXPECT_TRUE(journal.empty());
+    Steps(1);  // y = 2
+    EXPECT_EQ(journal, (Journal{"plane Enter ground"}));
 }
 
 TEST_F(Triggers, SolidAndTriggerCollidersOfOneBodyBothWork) {
@@ -145,7 +184,8 @@ TEST_F(Triggers, TriggersMeetingTriggersCountButStaticPairsNever) {
     journal.clear();
     probe->GetTransform().SetPosition({-1.2f, 0, 0});
     Steps(1);
-    EXPECT_EQ(journal, (Journal{"probe Stay field", "field Stay probe", "probe Enter mark", "mark Enter probe"}))
+    EXPECT_EQ(journal,
+              (Journal{"probe Stay field", "field Stay probe", "probe Enter mark", "mark Enter probe"}))
         << "a moved body's trigger meets a static trigger";
 }
 

@@ -23,6 +23,10 @@
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 
+namespace sk {
+void PrintTo(GlApi api, std::ostream* os) { *os << (api == GlApi::Desktop ? "OpenGL 3.3 core" : "OpenGL ES 3.0"); }
+}  // namespace sk
+
 namespace {
 
 // Flat faces, counter-clockwise seen from outside, as every mesh of the game.
@@ -189,10 +193,14 @@ TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
     sk::Draw2D& overlay = module->Overlay();
     overlay.Begin(sk::Draw2D::Origin::TopLeft);
     overlay.DrawTexture({0, 0, 40, 40}, texture);
+    overlay.SetClip({100, 0, 20, 40});
+    overlay.DrawRect({100, 0, 40, 40}, {1, 0, 0, 1});
     overlay.End();
     const sk::Image image = module->ReadPixels();
     EXPECT_EQ(image.At(20, 239 - 5), glm::u8vec4(255, 0, 255, 255)) << "upper half of the picture at the top";
     EXPECT_EQ(image.At(20, 239 - 35), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(image.At(110, 239 - 20), glm::u8vec4(255, 0, 0, 255)) << "inside the clip";
+    EXPECT_FALSE(Reddish(image.At(130, 239 - 20))) << "clipped away";
 
     // A copy through a render target has the same pixels the same way up.
     auto copy = texture->ReadableCopy();

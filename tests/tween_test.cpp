@@ -478,12 +478,14 @@ TEST(TweenCallbacks, OnCompleteCallsTheMethodByNameOnceAtTheEnd) {
     EXPECT_TRUE(otherReceiver->calls.empty());
 }
 
-TEST(TweenCallbacks, AnUnknownCompletionMethodIsLoggedAsAnError) {
+TEST(TweenCallbacks, UnknownMethodNamesAreLoggedAsErrors) {
     Fixture f;
     sk::Tween::MoveTo(f.obj, {{"x", 1}, {"time", 0.1}, {"oncomplete", "NoSuchMethod"}});
+    sk::Tween::ValueTo(f.obj, {{"time", 0.1}, {"onupdate", "NoSuchUpdate"}});
     f.Seconds(0.2f);
-    ASSERT_EQ(sk::log::Errors().size(), 1u);
-    EXPECT_NE(sk::log::Errors()[0].find("NoSuchMethod"), std::string::npos);
+    ASSERT_EQ(sk::log::Errors().size(), 2u) << "once per run, not once per frame";
+    EXPECT_NE(sk::log::Errors()[0].find("NoSuchUpdate"), std::string::npos);
+    EXPECT_NE(sk::log::Errors()[1].find("NoSuchMethod"), std::string::npos);
     sk::log::ClearErrors();
 }
 

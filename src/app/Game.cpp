@@ -79,6 +79,10 @@ int RunGame(const Options& options) {
     engine.LoadSceneNow(scene);
 
     const int frameLimit = options.frames.value_or(-1);
+    if (!options.screenshot.empty() && frameLimit < 0) {
+        std::cerr << "skylark: --screenshot needs --frames N (the frame to capture)\n";
+        return 2;
+    }
     const double secondsLimit = options.seconds.value_or(-1.0);
     for (;;) {
         if (script) {
@@ -87,6 +91,11 @@ int RunGame(const Options& options) {
                 return 1;
             }
             if (script->Finished() && frameLimit < 0 && secondsLimit < 0) break;
+        }
+        if (!options.screenshot.empty() && runtime->FrameCount() + 1 == frameLimit &&
+            !runtime->RequestScreenshot(options.screenshot, error)) {
+            std::cerr << "skylark: " << error << "\n";
+            return 2;
         }
         runtime->Frame();
         trace.Record();

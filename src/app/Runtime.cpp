@@ -1,15 +1,20 @@
 #include "app/Runtime.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/MixerBackend.h"
+#include "platform/core/Log.h"
 #include "platform/hostbridge/DesktopHost.h"
 #include "platform/hostbridge/HostBridge.h"
 #include "platform/hostbridge/RecordingHost.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/input/SdlInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/Window.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SettingsStore.h"
@@ -23,8 +28,11 @@ Runtime::Runtime(const RuntimeSettings& settings) : settings_(settings) {}
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::string& error) {
     std::unique_ptr<Runtime> rt(new Runtime(settings));
     if (!settings.headless) {
-        error = "windowed play is not available in this build yet; use --headless";
-        return nullptr;
+        rt->window_ = sk::Window::Create(sk::WindowSettings{});
+        if (!rt->window_) {
+            error = "cannot open a window with OpenGL 3.3 (see the line above); run with --headless";
+            return nullptr;
+        }
     }
     rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
                                           : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
@@ -41,24 +49,59 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
 
     rt->engine_ = std::make_unique<sk::Engine>();
     sk::Engine& engine = *rt->engine_;
-    auto scripted = std::make_unique<sk::ScriptedInput>();
-    rt->scripted_ = scripted.get();
-    engine.AddModule(std::make_unique<sk::InputModule>(std::move(scripted)));
+    if (settings.headless) {
+        auto scripted = std::make_unique<sk::ScriptedInput>();
+        rt->scripted_ = scripted.get();
+        engine.AddModule(std::make_unique<sk::InputModule>(std::move(scripted)));
+    } else {
+        engine.AddModule(std::make_unique<sk::InputModule>(std::make_unique<sk::SdlInputSource>()));
+    }
     engine.AddModule(std::make_unique<sk::PhysicsWorld>());
     engine.AddModule(std::make_unique<sk::TweenModule>());
-    engine.AddModule(std::make_unique<sk::AudioModule>(std::make_unique<sk::NullAudioBackend>()));
-    engine.AddModule(std::make_unique<sk::RenderModule>());
+    std::unique_ptr<sk::AudioBackend> audio;
+    if (!settings.headless) {
+        std::string warning;
+        audio = sk::MixerBackend::Create(warning);
+        if (!audio) sk::log::Warn("{}; playing on without sound", warning);
+    }
+    if (!audio) audio = std::make_unique<sk::NullAudioBackend>();
+    engine.AddModule(std::make_unique<sk::AudioModule>(std::move(audio)));
+    if (settings.headless)
+        engine.AddModule(std::make_unique<sk::RenderModule>());
+    else
+        engine.AddModule(std::make_unique<sk::RenderModule>(*rt->window_));
     scenes::RegisterAll(engine);
     return rt;
 }
 
 Runtime::~Runtime() {
-    engine_.reset();  // objects first: their hooks may still use the store and the host
+    engine_.reset();  // objects first: their hooks may still use the store, the host and the window
+    window_.reset();
     sk::HostBridge::Set(nullptr);
     sk::PlayerPrefs::Use(nullptr);
 }
 
-void Runtime::Frame() { engine_->RunFrame(settings_.frameSeconds); }
+void Runtime::Frame() {
+    if (settings_.headless) {
+        engine_->RunFrame(settings_.frameSeconds);
+        return;
+    }
+    // In a window the clock follows real time; vsync in the renderer's present paces the loop.
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double elapsed = lastFrameTime_ < 0.0 ? settings_.frameSeconds : now - lastFrameTime_;
+    lastFrameTime_ = now;
+    engine_->RunFrame(static_cast<float>(elapsed));
+}
+
+bool Runtime::RequestScreenshot(const std::string& path, std::string& error) {
+    sk::RenderModule* render = engine_->GetModule<sk::RenderModule>();
+    if (!render || render->Headless()) {
+        error = "--screenshot needs a window: run without --headless (under xvfb-run, or with SDL_VIDEODRIVER=offscreen)";
+        return false;
+    }
+    render->RequestScreenshot(path);
+    return true;
+}
 
 int Runtime::FrameCount() const { return engine_->Clock().frameCount; }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 
 namespace sk {
+class Window;
 class ScriptedInput;
 class SettingsStore;
 class RecordingHost;
@@ -38,6 +39,8 @@ public:
 
     // Runs one frame; headless with the fixed frame time, in a window with the measured one.
     void Frame();
+    // Writes a PNG of the coming frame; false (with `error`) in a headless run.
+    bool RequestScreenshot(const std::string& path, std::string& error);
     int FrameCount() const;
 
 private:
@@ -46,7 +49,9 @@ private:
     std::unique_ptr<sk::SettingsStore> store_;
     std::unique_ptr<sk::Host> host_;
     sk::RecordingHost* recording_ = nullptr;
+    std::unique_ptr<sk::Window> window_;  // outlives the engine, whose renderer draws into it
     std::unique_ptr<sk::Engine> engine_;
+    double lastFrameTime_ = -1.0;
     sk::ScriptedInput* scripted_ = nullptr;
 };
 

@@ -122,6 +122,16 @@ void LoadStep(ScriptContext& c) {
     if (!c.runtime.Engine().LoadScene(c.step.args[0])) c.Fail("a registered scene", "'" + c.step.args[0] + "'");
 }
 
+void ActivateStep(ScriptContext& c) {
+    if (c.step.args[1] != "true" && c.step.args[1] != "false") return c.Fail("activate OBJECT true|false", "'" + c.step.args[1] + "'");
+    for (sk::GameObject* o : c.runtime.Engine().AllObjects()) {
+        if (o->Name() != c.step.args[0]) continue;
+        o->SetActive(c.step.args[1] == "true");
+        return;
+    }
+    c.Fail("an object named '" + c.step.args[0] + "'", "none");
+}
+
 void MessageStep(ScriptContext& c) {
     std::string arg;
     for (size_t i = 2; i < c.step.args.size(); ++i) arg += (i > 2 ? " " : "") + c.step.args[i];
@@ -246,6 +256,7 @@ std::map<std::string, StepVerb>& ScriptRunner::Verbs() {
         {"axis", {2, 2, "axis NAME VALUE|off", AxisStep}},
         {"tilt", {3, 3, "tilt X Y Z", TiltStep}},
         {"load", {1, 1, "load SCENE", LoadStep}},
+        {"activate", {2, 2, "activate OBJECT true|false", ActivateStep}},
         {"message", {2, -1, "message OBJECT METHOD [TEXT...]", MessageStep}},
         {"expect", {2, 4, "expect scene NAME | active OBJECT true|false | setting KEY VALUE | value NAME OP N", Expect}},
         {"print", {1, 1, "print NAME", Print}},

@@ -2,6 +2,8 @@
 // planes without a mission. "TestGroundAir" starts the plane 100 units above the runway.
 #include "frontend/SoundsManager.h"
 #include "flight/CameraFollow.h"
+#include "flight/FinishCamera.h"
+#include "flight/ThrottleKeys.h"
 #include "missions/GameManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldBuilder.h"
@@ -12,7 +14,9 @@ namespace {
 
 void BuildGround(float heightAbove) {
     // The run is playing from the first frame: there is no briefing on the test ground.
-    sk::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    sk::GameObject* session = sk::GameObject::Create("GameManager");
+    session->AddComponent<GameManager>();
+    session->AddComponent<ThrottleKeys>();
     GameManager::_gameState = GameState::gamePlaying;
     SoundsManager::EnsureExists();
     const World world = BuildTerrain(TerrainLayout{});
@@ -23,6 +27,9 @@ void BuildGround(float heightAbove) {
     sk::GameObject* plane = PlacePlane(StaticVariables::selectedFlight, world, heightAbove);
     camera->GetComponent<CameraFollow>()->target = plane;
     if (plane) camera->GetTransform().SetPosition(plane->GetTransform().Position() + glm::vec3(0.0f, 12.0f, -70.0f));
+    // Shown by activating it (a script's "activate FinishCamera true"), as a won level does.
+    sk::GameObject* finish = BuildFinishCamera(plane);
+    finish->SetActive(false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/WorldBuilder.h"
 
 #include "flight/CameraFollow.h"
+#include "flight/FinishCamera.h"
 #include "flight/PlaneCatalog.h"
 #include "platform/core/Log.h"
 #include "platform/physics/HeightFieldCollider.h"
@@ -83,6 +84,19 @@ sk::GameObject* BuildChaseCamera() {
     auto* follow = cameraObject->AddComponent<CameraFollow>();
     follow->_cameraEffect = CameraFollowEffects::Effect5;
     follow->smooth = 0.25f;
+    return cameraObject;
+}
+
+sk::GameObject* BuildFinishCamera(sk::GameObject* plane) {
+    sk::GameObject* cameraObject = sk::GameObject::Create("FinishCamera");
+    auto* camera = cameraObject->AddComponent<sk::Camera>();
+    camera->depth = 1.0f;  // drawn after, so over, the chase camera
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 3000.0f;
+    auto* finish = cameraObject->AddComponent<FinishCamera>();
+    finish->target = plane;
+    finish->distance = 60.0f;
+    if (plane) cameraObject->GetTransform().SetParent(&plane->GetTransform(), false);
     return cameraObject;
 }
 

@@ -31,6 +31,8 @@ struct World {
 World BuildTerrain(const TerrainLayout& layout);
 void BuildSkyAndLight(sk::SkyKind sky);
 sk::GameObject* BuildChaseCamera();
+// The win camera watching `plane`; a camera drawn over the chase camera while active.
+sk::GameObject* BuildFinishCamera(sk::GameObject* plane);
 // The plane `index` of the catalogue, standing on the runway start (`heightAbove` lifts it).
 sk::GameObject* PlacePlane(int index, const World& world, float heightAbove = 0.0f);
 

@@ -14,10 +14,10 @@
 namespace test {
 
 class PhysicsFixture : public ::testing::Test {
-public:
+  public:
     static constexpr float kStep = 0.02f;  // one RunFrame(kStep) runs exactly one fixed step
 
-protected:
+  protected:
     PhysicsFixture() : world(engine.AddModule(std::make_unique<sk::PhysicsWorld>())) {}
 
     // A free body (no gravity unless asked) with a unit sphere, at `position`.

@@ -7,7 +7,7 @@
 namespace sk {
 
 class BoxCollider : public Collider {
-public:
+  public:
     BoxCollider() = default;
     BoxCollider(const glm::vec3& center_, const glm::vec3& size_) : center(center_), size(size_) {}
 

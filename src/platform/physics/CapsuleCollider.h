@@ -8,7 +8,7 @@
 namespace sk {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     CapsuleCollider() = default;
     CapsuleCollider(const glm::vec3& center_, float radius_, float height_, int direction_ = 1)
         : center(center_), radius(radius_), height(height_), direction(direction_) {}

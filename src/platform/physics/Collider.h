@@ -21,7 +21,7 @@ struct WorldImpl;
 enum class ColliderShape { Box, Sphere, Capsule, Mesh, HeightField };
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -37,7 +37,7 @@ public:
     // Creation order of colliders; trigger events are delivered in this order.
     uint64_t Serial() const { return serial_; }
 
-private:
+  private:
     friend struct detail::WorldImpl;
     uint64_t serial_;
     PhysicsWorld* world_ = nullptr;

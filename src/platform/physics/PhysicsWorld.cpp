@@ -14,20 +14,34 @@ PhysicsWorld* PhysicsWorld::Current() {
     return Engine::Current().GetModule<PhysicsWorld>();
 }
 
-glm::vec3 PhysicsWorld::Gravity() const { return impl_->gravity; }
-void PhysicsWorld::SetGravity(const glm::vec3& gravity) { impl_->gravity = gravity; }
-bool PhysicsWorld::QueriesHitTriggers() const { return impl_->queriesHitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hit) { impl_->queriesHitTriggers = hit; }
+glm::vec3 PhysicsWorld::Gravity() const {
+    return impl_->gravity;
+}
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    impl_->gravity = gravity;
+}
+bool PhysicsWorld::QueriesHitTriggers() const {
+    return impl_->queriesHitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
+    impl_->queriesHitTriggers = hit;
+}
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, int layerMask) {
     return impl_->Raycast(origin, direction, maxDistance, layerMask);
 }
 
-void PhysicsWorld::StepBulletOnly(float dt) { impl_->world.stepSimulation(dt, 0, dt); }
+void PhysicsWorld::StepBulletOnly(float dt) {
+    impl_->world.stepSimulation(dt, 0, dt);
+}
 
-size_t PhysicsWorld::BodyCount() const { return impl_->bodies.Size(); }
-size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.Size(); }
+size_t PhysicsWorld::BodyCount() const {
+    return impl_->bodies.Size();
+}
+size_t PhysicsWorld::ColliderCount() const {
+    return impl_->colliders.Size();
+}
 
 void PhysicsWorld::PhysicsStep(float dt) {
     impl_->Sync();
@@ -38,17 +52,29 @@ void PhysicsWorld::PhysicsStep(float dt) {
     impl_->WriteBack();
 }
 
-void PhysicsWorld::AfterPhysicsStep() { impl_->ReportTriggers(); }
+void PhysicsWorld::AfterPhysicsStep() {
+    impl_->ReportTriggers();
+}
 
-void PhysicsWorld::OnObjectDestroyed(GameObject& object) { impl_->ForgetObject(object); }
+void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
+    impl_->ForgetObject(object);
+}
 
-void PhysicsWorld::Add(Rigidbody& body) { impl_->AddBody(body); }
-void PhysicsWorld::Remove(Rigidbody& body) { impl_->RemoveBody(body); }
-void PhysicsWorld::Add(Collider& collider) { impl_->AddCollider(collider); }
-void PhysicsWorld::Remove(Collider& collider) { impl_->RemoveCollider(collider); }
+void PhysicsWorld::Add(Rigidbody& body) {
+    impl_->AddBody(body);
+}
+void PhysicsWorld::Remove(Rigidbody& body) {
+    impl_->RemoveBody(body);
+}
+void PhysicsWorld::Add(Collider& collider) {
+    impl_->AddCollider(collider);
+}
+void PhysicsWorld::Remove(Collider& collider) {
+    impl_->RemoveCollider(collider);
+}
 
-std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           int layerMask) {
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) return std::nullopt;
     return world->Raycast(origin, direction, maxDistance, layerMask);

@@ -28,7 +28,7 @@ struct WorldImpl;
 }
 
 class PhysicsWorld : public EngineModule {
-public:
+  public:
     static constexpr int kIgnoreRaycastLayer = 2;  // objects on this layer are never hit by rays
 
     PhysicsWorld();
@@ -66,7 +66,7 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
 
-private:
+  private:
     std::unique_ptr<detail::WorldImpl> impl_;
 };
 

@@ -45,17 +45,33 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
     if (record_) record_->body->setAngularVelocity(detail::ToBt(radiansPerSecond));
 }
 
-glm::vec3 Rigidbody::Position() const { return GetTransform().Position(); }
-glm::quat Rigidbody::Rotation() const { return GetTransform().Rotation(); }
-void Rigidbody::SetPosition(const glm::vec3& position) { GetTransform().SetPosition(position); }
-void Rigidbody::SetRotation(const glm::quat& rotation) { GetTransform().SetRotation(rotation); }
+glm::vec3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
+glm::quat Rigidbody::Rotation() const {
+    return GetTransform().Rotation();
+}
+void Rigidbody::SetPosition(const glm::vec3& position) {
+    GetTransform().SetPosition(position);
+}
+void Rigidbody::SetRotation(const glm::quat& rotation) {
+    GetTransform().SetRotation(rotation);
+}
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pushes_.force += force; break;
-        case ForceMode::Acceleration: pushes_.acceleration += force; break;
-        case ForceMode::Impulse: pushes_.impulse += force; break;
-        case ForceMode::VelocityChange: pushes_.velocityChange += force; break;
+        case ForceMode::Force:
+            pushes_.force += force;
+            break;
+        case ForceMode::Acceleration:
+            pushes_.acceleration += force;
+            break;
+        case ForceMode::Impulse:
+            pushes_.impulse += force;
+            break;
+        case ForceMode::VelocityChange:
+            pushes_.velocityChange += force;
+            break;
     }
 }
 
@@ -65,10 +81,18 @@ void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pushes_.torque += torque; break;
-        case ForceMode::Acceleration: pushes_.angularAcceleration += torque; break;
-        case ForceMode::Impulse: pushes_.angularImpulse += torque; break;
-        case ForceMode::VelocityChange: pushes_.angularVelocityChange += torque; break;
+        case ForceMode::Force:
+            pushes_.torque += torque;
+            break;
+        case ForceMode::Acceleration:
+            pushes_.angularAcceleration += torque;
+            break;
+        case ForceMode::Impulse:
+            pushes_.angularImpulse += torque;
+            break;
+        case ForceMode::VelocityChange:
+            pushes_.angularVelocityChange += torque;
+            break;
     }
 }
 

@@ -4,8 +4,9 @@
 //   auto* body = plane->AddComponent<sk::Rigidbody>();
 //   body->mass = 2.0f;
 //   body->useGravity = false;
-//   body->SetConstraints(sk::RigidbodyConstraints::FreezeRotationX | sk::RigidbodyConstraints::FreezeRotationZ);
-//   body->AddRelativeForce({0, 0, thrust});   // integrated at the next physics step
+//   body->SetConstraints(sk::RigidbodyConstraints::FreezeRotationX |
+//   sk::RigidbodyConstraints::FreezeRotationZ); body->AddRelativeForce({0, 0, thrust});   // integrated at
+//   the next physics step
 //
 // Pushes added between two physics steps add up and are all applied at the next step, then cleared; a
 // frame without a step carries its pushes into the following frame. The centre of mass is the object's
@@ -28,7 +29,7 @@ struct WorldImpl;
 }  // namespace detail
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -63,17 +64,19 @@ public:
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // A force at a world point: the force itself plus the torque it has about the centre of mass.
-    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
+                            ForceMode mode = ForceMode::Force);
     // Pushes away from `centre` with strength * (1 - distance / radius); nothing at or beyond `radius`.
     // A centre at the body's own centre pushes straight up with the full strength.
-    void AddExplosionForce(float strength, const glm::vec3& centre, float radius, ForceMode mode = ForceMode::Force);
+    void AddExplosionForce(float strength, const glm::vec3& centre, float radius,
+                           ForceMode mode = ForceMode::Force);
 
     void OnEnable() override;
     void OnDisable() override;
 
     uint64_t Serial() const { return serial_; }
 
-private:
+  private:
     friend struct detail::WorldImpl;
 
     // Velocity changes owed to the next step, split by how they scale.

@@ -7,7 +7,7 @@
 namespace sk {
 
 class SphereCollider : public Collider {
-public:
+  public:
     SphereCollider() = default;
     SphereCollider(const glm::vec3& center_, float radius_) : center(center_), radius(radius_) {}
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Draw2DRenderer.h"
 
@@ -33,7 +34,9 @@ void Draw2D::Begin(Origin origin) {
         Begin(glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f), false);
 }
 
-void Draw2D::Begin(const glm::mat4& projection, bool yDown) {
+void Draw2D::Begin(const Camera& camera) { Begin(camera.ViewProjectionMatrix(), false, camera.PixelRect()); }
+
+void Draw2D::Begin(const glm::mat4& projection, bool yDown, std::optional<Rect> viewport) {
     if (inPass_) {
         log::Warn("Draw2D::Begin while a pass is open; ending it first");
         End();
@@ -41,6 +44,7 @@ void Draw2D::Begin(const glm::mat4& projection, bool yDown) {
     inPass_ = true;
     yDown_ = yDown;
     projection_ = projection;
+    viewport_ = viewport;
     clip_.reset();
     passStart_ = commands_.size();
     ++pass_;
@@ -76,7 +80,7 @@ void Draw2D::End() {
     if (!inPass_) return;
     inPass_ = false;
     if (gpu_ && passStart_ < commands_.size())
-        gpu_->Flush(projection_, commands_.data() + passStart_, commands_.size() - passStart_);
+        gpu_->Flush(projection_, viewport_, commands_.data() + passStart_, commands_.size() - passStart_);
     passStart_ = commands_.size();
 }
 

@@ -9,7 +9,7 @@
 //
 // Coordinates: Begin(Origin) works in screen pixels with the origin at the top-left corner and y down
 // (the immediate-mode UI's frame) or at the bottom-left with y up (screen points' frame). Begin(matrix,
-// yDown) takes any 2-D frame, e.g. a UI camera's view-projection. A rect is (x, y, width, height) from its
+// yDown) takes any 2-D frame and Begin(camera) a camera's (a UI canvas's orthographic camera). A rect is (x, y, width, height) from its
 // corner nearest the origin. Texture coordinates have their origin at the picture's lower-left corner; the
 // rect's upper edge on screen shows the uv rect's upper edge, so pictures stand upright in both frames.
 // Rotation turns about `pivot` (in the pass's coordinates) by the angle in the frame's own sense: clockwise
@@ -26,6 +26,7 @@
 namespace sk {
 
 class Texture;
+class Camera;
 
 struct Quad2D {
     std::shared_ptr<Texture> texture;  // null: a plain colour quad
@@ -59,7 +60,11 @@ public:
     Draw2D& operator=(const Draw2D&) = delete;
 
     void Begin(Origin origin = Origin::TopLeft);
-    void Begin(const glm::mat4& projection, bool yDown);
+    // `viewport`: the part of the window the projection's clip space maps to, in screen pixels (origin at
+    // the lower-left); the whole window when left out.
+    void Begin(const glm::mat4& projection, bool yDown, std::optional<Rect> viewport = std::nullopt);
+    // In a camera's world frame and rectangle (y up), e.g. a UI canvas's orthographic camera.
+    void Begin(const Camera& camera);
     void Draw(const Quad2D& quad);
     void DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture, const glm::vec4& color = glm::vec4(1.0f));
     void DrawRect(const Rect& rect, const glm::vec4& color);
@@ -86,6 +91,7 @@ private:
     bool inPass_ = false;
     bool yDown_ = true;
     glm::mat4 projection_{1.0f};
+    std::optional<Rect> viewport_;
     std::optional<Rect> clip_;
     std::unique_ptr<gl::Draw2DRenderer> gpu_;
 };

@@ -12,7 +12,7 @@ SkyLook Sky::Look(SkyKind kind) {
             // Pale, cold and overcast: the horizon fades into the snowfields.
             look.zenithColor = {0.42f, 0.55f, 0.72f, 1.0f};
             look.horizonColor = {0.86f, 0.90f, 0.95f, 1.0f};
-            look.groundColor = {0.80f, 0.83f, 0.88f, 1.0f};
+            look.groundColor = {0.76f, 0.80f, 0.86f, 1.0f};
             look.sunColor = {1.0f, 0.97f, 0.92f, 1.0f};
             look.cloudColor = {0.95f, 0.96f, 0.98f, 1.0f};
             look.sunDirection = {-0.4f, 0.35f, 0.85f};
@@ -27,7 +27,7 @@ SkyLook Sky::Look(SkyKind kind) {
             // Hot and clear: a deep sky over a bright, hazy band of dust.
             look.zenithColor = {0.20f, 0.42f, 0.78f, 1.0f};
             look.horizonColor = {0.93f, 0.84f, 0.66f, 1.0f};
-            look.groundColor = {0.78f, 0.64f, 0.45f, 1.0f};
+            look.groundColor = {0.82f, 0.74f, 0.60f, 1.0f};
             look.sunColor = {1.0f, 0.93f, 0.72f, 1.0f};
             look.cloudColor = {1.0f, 0.98f, 0.94f, 1.0f};
             look.sunDirection = {0.2f, 0.75f, 0.63f};
@@ -41,7 +41,7 @@ SkyLook Sky::Look(SkyKind kind) {
             // Fresh blue with fair-weather clouds.
             look.zenithColor = {0.22f, 0.46f, 0.85f, 1.0f};
             look.horizonColor = {0.70f, 0.84f, 0.95f, 1.0f};
-            look.groundColor = {0.33f, 0.42f, 0.30f, 1.0f};
+            look.groundColor = {0.62f, 0.72f, 0.76f, 1.0f};
             look.sunColor = {1.0f, 0.96f, 0.84f, 1.0f};
             look.cloudColor = {1.0f, 1.0f, 1.0f, 1.0f};
             look.sunDirection = {0.35f, 0.6f, 0.72f};

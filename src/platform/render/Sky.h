@@ -20,7 +20,9 @@ enum class SkyKind { Snow = 0, Desert = 1, Forest = 2 };
 struct SkyLook {
     glm::vec4 zenithColor{0.25f, 0.45f, 0.80f, 1.0f};   // "_ZenithColor"
     glm::vec4 horizonColor{0.75f, 0.85f, 0.95f, 1.0f};  // "_HorizonColor"
-    glm::vec4 groundColor{0.45f, 0.47f, 0.45f, 1.0f};   // "_GroundColor": below the horizon
+    // "_GroundColor": below the horizon, where no terrain covers it; near the fog colour, so the world's
+    // edge melts into the distance rather than showing a band.
+    glm::vec4 groundColor{0.66f, 0.74f, 0.82f, 1.0f};
     glm::vec4 sunColor{1.0f, 0.95f, 0.8f, 1.0f};        // "_SunColor"
     glm::vec4 cloudColor{1.0f, 1.0f, 1.0f, 1.0f};       // "_CloudColor"
     glm::vec3 sunDirection{0.3f, 0.6f, 0.74f};          // "_SunDirection": towards the sun

@@ -117,6 +117,12 @@ void Window::SyncSize() {
 int Window::Width() const { return impl_->width; }
 int Window::Height() const { return impl_->height; }
 
+float Window::PixelsPerPoint() const {
+    int points = 0, ignored = 0;
+    SDL_GetWindowSize(impl_->window, &points, &ignored);
+    return points > 0 && impl_->width > 0 ? static_cast<float>(impl_->width) / static_cast<float>(points) : 1.0f;
+}
+
 void Window::SetFullScreen(bool fullScreen) {
     if (fullScreen == impl_->fullScreen) return;
     if (SDL_SetWindowFullscreen(impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

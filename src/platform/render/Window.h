@@ -37,6 +37,9 @@ public:
     void SyncSize();
     int Width() const;   // drawable pixels
     int Height() const;
+    // Drawable pixels per window point (above 1 on high-density displays): SDL reports pointer positions in
+    // points, Screen and cameras count pixels.
+    float PixelsPerPoint() const;
     void SetFullScreen(bool fullScreen);
     bool FullScreen() const;
 

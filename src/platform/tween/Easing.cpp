@@ -1,6 +1,5 @@
 #include "platform/tween/Easing.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -14,29 +15,12 @@
 namespace sk {
 namespace {
 
-constexpr std::array<const char*, 21> kKnownKeys = {
-    "x",
-    "y",
-    "z",
-    "position",
-    "time",
-    "delay",
-    "easetype",
-    "looptype",
-    "islocal",
-    "ignoretimescale",
-    "alpha",
-    "a",
-    "r",
-    "g",
-    "b",
-    "from",
-    "to",
-    "onupdate",
-    "onupdatetarget",
-    "oncomplete",
-    "oncompletetarget",
-};
+// Every key the game passes; anything else is most likely a typo worth a warning.
+// clang-format off
+const char* const kKnownKeys[] = {
+    "x", "y", "z", "position", "time", "delay", "easetype", "looptype", "islocal", "ignoretimescale",
+    "alpha", "a", "r", "g", "b", "from", "to", "onupdate", "onupdatetarget", "oncomplete", "oncompletetarget"};
+// clang-format on
 
 TweenModule* Service(const char* operation, const GameObject* target) {
     if (!target) {
@@ -50,7 +34,8 @@ TweenModule* Service(const char* operation, const GameObject* target) {
 
 void WarnUnknownKeys(const char* operation, const TweenArgs& args) {
     for (const TweenArgs::Entry& entry : args.Entries())
-        if (std::none_of(kKnownKeys.begin(), kKnownKeys.end(), [&](const char* k) { return entry.key == k; }))
+        if (std::none_of(std::begin(kKnownKeys), std::end(kKnownKeys),
+                         [&](const char* k) { return entry.key == k; }))
             log::Warn("tween {}: unknown parameter '{}' ignored", operation, entry.key);
 }
 

@@ -19,6 +19,7 @@ class ValueTween : public TweenDriver {
     float to_;
     std::string method_;
     Ref<GameObject> receiver_;
+    bool reportedMissing_ = false;  // an unknown method is logged once per run, not once per frame
 };
 
 }  // namespace sk

@@ -21,7 +21,9 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
                      HasAny(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f);
 }
 
-float DragFactor(float drag, float dt) { return std::max(0.0f, 1.0f - drag * dt); }
+float DragFactor(float drag, float dt) {
+    return std::max(0.0f, 1.0f - drag * dt);
+}
 
 }  // namespace
 
@@ -38,8 +40,8 @@ void WorldImpl::ApplyPushes(float dt) {
         body.setAngularFactor(angularFactor);
 
         const float inverseMass = body.getInvMass();
-        glm::vec3 dv = (pushes.force * inverseMass + pushes.acceleration) * dt + pushes.impulse * inverseMass +
-                       pushes.velocityChange;
+        glm::vec3 dv = (pushes.force * inverseMass + pushes.acceleration) * dt +
+                       pushes.impulse * inverseMass + pushes.velocityChange;
         if (rb.useGravity) dv += gravity * dt;
         btVector3 v = (body.getLinearVelocity() + ToBt(dv)) * DragFactor(rb.drag, dt);
         body.setLinearVelocity(v * linearFactor);

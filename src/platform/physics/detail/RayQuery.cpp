@@ -15,7 +15,8 @@ namespace {
 constexpr float kLongestRay = 1.0e6f;
 
 struct NearestHit : btCollisionWorld::RayResultCallback {
-    NearestHit(int layerMask_, bool hitTriggers_) : layerMask(static_cast<unsigned>(layerMask_)), hitTriggers(hitTriggers_) {
+    NearestHit(int layerMask_, bool hitTriggers_)
+        : layerMask(static_cast<unsigned>(layerMask_)), hitTriggers(hitTriggers_) {
         m_collisionFilterGroup = kGroupQuery;
         m_collisionFilterMask = kGroupAll;
     }
@@ -43,8 +44,9 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
         if (!rec || !Accepts(*rec)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         hit = rec;
         return result.m_hitFraction;
     }
@@ -57,8 +59,8 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> WorldImpl::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                             int layerMask) {
+std::optional<RaycastHit> WorldImpl::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance, int layerMask) {
     const float length = glm::length(direction);
     if (!(length > 1e-8f) || !(maxDistance > 0.0f)) return std::nullopt;
     const glm::vec3 unit = direction / length;

@@ -20,9 +20,13 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 constexpr float kDefaultMargin = 0.04f;
 
-float MaxComponent(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+float MaxComponent(const glm::vec3& v) {
+    return std::max(v.x, std::max(v.y, v.z));
+}
 
-const std::string& OwnerName(const ColliderRecord& rec) { return rec.collider->GetGameObject()->Name(); }
+const std::string& OwnerName(const ColliderRecord& rec) {
+    return rec.collider->GetGameObject()->Name();
+}
 
 std::unique_ptr<btCollisionShape> MakeBox(const ShapeParams& p) {
     const glm::vec3 half = glm::max(glm::abs(p.size * p.scale) * 0.5f, glm::vec3(kMinExtent));
@@ -49,12 +53,14 @@ void BuildMesh(ColliderRecord& rec, const MeshCollider& mesh) {
     const auto& positions = mesh.Positions();
     const auto& indices = mesh.Indices();
     if (indices.size() < 3 || indices.size() % 3 != 0) {
-        log::Error("MeshCollider on '{}': the mesh has no triangles ({} indices)", OwnerName(rec), indices.size());
+        log::Error("MeshCollider on '{}': the mesh has no triangles ({} indices)", OwnerName(rec),
+                   indices.size());
         return;
     }
     for (uint32_t i : indices) {
         if (i >= positions.size()) {
-            log::Error("MeshCollider on '{}': index {} is past the {} vertices", OwnerName(rec), i, positions.size());
+            log::Error("MeshCollider on '{}': index {} is past the {} vertices", OwnerName(rec), i,
+                       positions.size());
             return;
         }
     }
@@ -75,18 +81,19 @@ void BuildHeightField(ColliderRecord& rec, const HeightFieldCollider& field) {
     const int columns = field.Columns(), rows = field.Rows();
     const float cell = field.CellSize();
     const auto& heights = field.Heights();
-    if (columns < 2 || rows < 2 || heights.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows) ||
-        !(cell > 0.0f)) {
-        log::Error("HeightFieldCollider on '{}': needs at least 2 x 2 heights, columns * rows of them and a "
-                   "positive cell size (got {} x {}, {} heights, cell {})",
-                   OwnerName(rec), columns, rows, heights.size(), cell);
+    if (columns < 2 || rows < 2 ||
+        heights.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows) || !(cell > 0.0f)) {
+        log::Error(
+            "HeightFieldCollider on '{}': needs at least 2 x 2 heights, columns * rows of them and a "
+            "positive cell size (got {} x {}, {} heights, cell {})",
+            OwnerName(rec), columns, rows, heights.size(), cell);
         return;
     }
     rec.heightData = heights;
     const auto [lo, hi] = std::minmax_element(rec.heightData.begin(), rec.heightData.end());
     const float minHeight = *lo, maxHeight = *hi;
     auto shape = std::make_unique<btHeightfieldTerrainShape>(columns, rows, rec.heightData.data(), minHeight,
-                                                              maxHeight, 1, false);
+                                                             maxHeight, 1, false);
     const glm::vec3 s = glm::abs(rec.params.scale);
     shape->setLocalScaling(btVector3(cell * s.x, s.y, cell * s.z));
     // The solver centres a height field on its bounds; put that centre where the grid's middle belongs.
@@ -124,12 +131,37 @@ ShapeParams ReadShapeParams(const Collider& collider, const glm::vec3& scale) {
             p.direction = capsule.direction;
             break;
         }
-        case ColliderShape::Mesh: p.revision = static_cast<const MeshCollider&>(collider).Revision(); break;
+        case ColliderShape::Mesh:
+            p.revision = static_cast<const MeshCollider&>(collider).Revision();
+            break;
         case ColliderShape::HeightField:
             p.revision = static_cast<const HeightFieldCollider&>(collider).Revision();
             break;
     }
     return p;
+}
+
+bool SameShapeFields(const Collider& collider, const ShapeParams& p) {
+    switch (p.kind) {
+        case ColliderShape::Box: {
+            const auto& box = static_cast<const BoxCollider&>(collider);
+            return box.center == p.center && box.size == p.size;
+        }
+        case ColliderShape::Sphere: {
+            const auto& sphere = static_cast<const SphereCollider&>(collider);
+            return sphere.center == p.center && sphere.radius == p.radius;
+        }
+        case ColliderShape::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+            return capsule.center == p.center && capsule.radius == p.radius && capsule.height == p.height &&
+                   capsule.direction == p.direction;
+        }
+        case ColliderShape::Mesh:
+            return static_cast<const MeshCollider&>(collider).Revision() == p.revision;
+        case ColliderShape::HeightField:
+            return static_cast<const HeightFieldCollider&>(collider).Revision() == p.revision;
+    }
+    return false;
 }
 
 void BuildShape(ColliderRecord& rec) {
@@ -143,13 +175,19 @@ void BuildShape(ColliderRecord& rec) {
     const ShapeParams& p = rec.params;
     rec.shapeOffset = btTransform(btQuaternion::getIdentity(), ToBt(p.center * p.scale));
     switch (p.kind) {
-        case ColliderShape::Box: rec.shape = MakeBox(p); break;
+        case ColliderShape::Box:
+            rec.shape = MakeBox(p);
+            break;
         case ColliderShape::Sphere:
             rec.shape = std::make_unique<btSphereShape>(
                 std::max(std::abs(p.radius) * MaxComponent(glm::abs(p.scale)), kMinExtent));
             break;
-        case ColliderShape::Capsule: rec.shape = MakeCapsule(p); break;
-        case ColliderShape::Mesh: BuildMesh(rec, static_cast<const MeshCollider&>(*rec.collider)); break;
+        case ColliderShape::Capsule:
+            rec.shape = MakeCapsule(p);
+            break;
+        case ColliderShape::Mesh:
+            BuildMesh(rec, static_cast<const MeshCollider&>(*rec.collider));
+            break;
         case ColliderShape::HeightField:
             BuildHeightField(rec, static_cast<const HeightFieldCollider&>(*rec.collider));
             break;

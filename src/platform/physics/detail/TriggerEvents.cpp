@@ -26,8 +26,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int indexB) override {
         if (point.getDistance() > 0.0f) return 0.0f;  // near, not touching
         const bool aIsSelf = a->getCollisionObject() == self;
-        ColliderRecord* other = WorldImpl::RecordOfHit(aIsSelf ? b->getCollisionObject() : a->getCollisionObject(),
-                                                       aIsSelf ? indexB : indexA);
+        ColliderRecord* other = WorldImpl::RecordOfHit(
+            aIsSelf ? b->getCollisionObject() : a->getCollisionObject(), aIsSelf ? indexB : indexA);
         if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
         return 0.0f;
     }
@@ -37,7 +37,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     std::vector<ColliderRecord*> found;
 };
 
-bool StillThere(const Collider* c) { return c && WorldImpl::RecordOf(*c) && c->IsActiveAndEnabled(); }
+bool StillThere(const Collider* c) {
+    return c && WorldImpl::RecordOf(*c) && c->IsActiveAndEnabled();
+}
 
 // Tells `self`'s object, and its body's object when that is another one, that it touches `other`.
 void Notify(Collider& self, Collider& other, bool enter) {
@@ -68,7 +70,8 @@ void WorldImpl::ReportTriggers() {
             if (other == rec) continue;
             if (rec->body ? rec->body == other->body : !other->body) continue;  // same body, or both static
             const bool lowerFirst = rec->serial < other->serial;
-            const PairKey key = lowerFirst ? PairKey{rec->serial, other->serial} : PairKey{other->serial, rec->serial};
+            const PairKey key =
+                lowerFirst ? PairKey{rec->serial, other->serial} : PairKey{other->serial, rec->serial};
             ColliderRecord* lower = lowerFirst ? rec : other;
             ColliderRecord* upper = lowerFirst ? other : rec;
             now.try_emplace(key, TriggerPair{lower->collider, upper->collider});

@@ -66,6 +66,7 @@ constexpr uint64_t kStaleVersion = ~uint64_t{0};
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's object's
     uint64_t serial = 0;
 
     ShapeParams params;
@@ -83,7 +84,7 @@ struct ColliderRecord {
     bool placed = false;
     bool placedAsTrigger = false;
     std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
-    int childIndex = -1;                         // solid member: its place in the body's compound
+    int childIndex = -1;                        // solid member: its place in the body's compound
     btTransform localToBody = btTransform::getIdentity();
     uint64_t poseVersion = kStaleVersion;
 };
@@ -171,6 +172,9 @@ struct WorldImpl {
 
 // Shapes (ShapeBuilder.cpp).
 ShapeParams ReadShapeParams(const Collider& collider, const glm::vec3& scale);
+// Whether the collider's fields still match what its shape was built from (`p.kind` is trusted: a
+// collider's kind never changes). The quick check run on every collider every step.
+bool SameShapeFields(const Collider& collider, const ShapeParams& p);
 void BuildShape(ColliderRecord& rec);  // from rec.params; logs unusable data and leaves rec.shape null
 
 uint64_t NextSerial();
@@ -184,9 +188,17 @@ uint64_t ChainVersion(const Transform& t, const Transform* stop = nullptr, bool*
 // World pose without scale.
 btTransform PoseOf(const Transform& t);
 
-inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-inline glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
-inline btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 ToBt(const glm::vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return glm::vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const glm::quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 
 }  // namespace sk::detail

@@ -26,12 +26,12 @@ uint64_t ChainVersion(const Transform& t, const Transform* stop, bool* reachedSt
     return sum;
 }
 
-btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.Rotation()), ToBt(t.Position())); }
+btTransform PoseOf(const Transform& t) {
+    return btTransform(ToBt(t.Rotation()), ToBt(t.Position()));
+}
 
 WorldImpl::WorldImpl(PhysicsWorld& owner_)
-    : owner(owner_),
-      dispatcher(&configuration),
-      world(&dispatcher, &broadphase, &solver, &configuration) {
+    : owner(owner_), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
     // Gravity, drag and pushes are applied by us before each step, so the solver only sees velocities.
     world.setGravity(btVector3(0, 0, 0));
     // Static objects are re-bounded only when they move.
@@ -105,6 +105,7 @@ void WorldImpl::AddCollider(Collider& collider) {
     if (collider.record_) return;
     auto rec = std::make_unique<ColliderRecord>();
     rec->collider = &collider;
+    rec->transform = &collider.GetTransform();
     rec->serial = collider.serial_;
     collider.world_ = &owner;
     collider.record_ = rec.get();
@@ -146,7 +147,8 @@ BodyRecord* WorldImpl::FindBody(const Collider& collider) const {
 
 ColliderRecord* WorldImpl::RecordOfHit(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
-    if (object->getUserIndex() == kObjectCollider) return static_cast<ColliderRecord*>(object->getUserPointer());
+    if (object->getUserIndex() == kObjectCollider)
+        return static_cast<ColliderRecord*>(object->getUserPointer());
     if (object->getUserIndex() != kObjectBody) return nullptr;
     const auto* b = static_cast<const BodyRecord*>(object->getUserPointer());
     if (b->solids.empty()) return nullptr;

@@ -15,8 +15,9 @@ btTransform Relative(const Transform& parent, const Transform& child) {
 }
 
 void InsertBySerial(std::vector<ColliderRecord*>& list, ColliderRecord* rec) {
-    auto at = std::lower_bound(list.begin(), list.end(), rec,
-                               [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
+    auto at = std::lower_bound(
+        list.begin(), list.end(), rec,
+        [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
     list.insert(at, rec);
 }
 
@@ -74,15 +75,17 @@ void WorldImpl::Resolve(ColliderRecord& rec) {
 void WorldImpl::SyncCollider(ColliderRecord& rec) {
     Collider& c = *rec.collider;
     if (rec.needsResolve) Resolve(rec);
-    const Transform& t = c.GetTransform();
-    bool underBody = true;
-    uint64_t version =
-        ChainVersion(t, rec.body ? &rec.body->rigidbody->GetTransform() : nullptr, &underBody);
+    const Transform& t = *rec.transform;
+    const Transform* bodyTransform = rec.body ? &rec.body->rigidbody->GetTransform() : nullptr;
+    uint64_t version = ChainVersion(t, bodyTransform);
     const bool moved = version != rec.poseVersion;
+    const bool settled = rec.built && (rec.placed || !rec.shape) && rec.placedAsTrigger == c.isTrigger;
+    if (!moved && settled && SameShapeFields(c, rec.params)) return;  // the common case: nothing changed
+
     if (moved) {
         // Re-parenting shows up as a move: check which body (if any) it belongs to now.
         Resolve(rec);
-        version = ChainVersion(t, rec.body ? &rec.body->rigidbody->GetTransform() : nullptr, &underBody);
+        version = ChainVersion(t, rec.body ? &rec.body->rigidbody->GetTransform() : nullptr);
     }
     const ShapeParams params = ReadShapeParams(c, moved || !rec.built ? t.LossyScale() : rec.params.scale);
     if (!rec.built || !(params == rec.params)) {
@@ -102,7 +105,7 @@ void WorldImpl::SyncCollider(ColliderRecord& rec) {
 void WorldImpl::Place(ColliderRecord& rec) {
     if (!rec.shape) return;
     Collider& c = *rec.collider;
-    const Transform& t = c.GetTransform();
+    const Transform& t = *rec.transform;
     rec.placedAsTrigger = c.isTrigger;
     rec.placed = true;
     if (rec.body) {
@@ -159,7 +162,7 @@ void WorldImpl::Unplace(ColliderRecord& rec) {
 }
 
 void WorldImpl::UpdatePose(ColliderRecord& rec) {
-    const Transform& t = rec.collider->GetTransform();
+    const Transform& t = *rec.transform;
     if (!rec.body) {
         rec.object->setWorldTransform(PoseOf(t) * rec.shapeOffset);
         world.updateSingleAabb(rec.object.get());
@@ -221,8 +224,8 @@ void WorldImpl::ApplyMass(BodyRecord& b) {
         for (int i = 0; i < 3; ++i)
             if (!(inertia[i] > 0.0f)) inertia[i] = 0.1f * mass;
         body.setMassProps(mass, inertia);
-        body.setCollisionFlags(body.getCollisionFlags() &
-                               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
+        body.setCollisionFlags(body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                                            btCollisionObject::CF_KINEMATIC_OBJECT));
     }
     body.updateInertiaTensor();
     b.appliedMass = rb.mass;

@@ -29,7 +29,7 @@ bool SameClip(const Draw2DCommand& a, const Draw2DCommand& b) {
 }
 
 // The clip rectangle (pass coordinates) as window pixels.
-void ApplyClip(const glm::mat4& projection, const Draw2DCommand& c, int width, int height) {
+void ApplyClip(const glm::mat4& projection, const Draw2DCommand& c, const Rect& viewport) {
     if (!c.clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -37,23 +37,27 @@ void ApplyClip(const glm::mat4& projection, const Draw2DCommand& c, int width, i
     const Rect& r = *c.clip;
     const glm::vec4 a = projection * glm::vec4(r.x, r.y, 0.0f, 1.0f);
     const glm::vec4 b = projection * glm::vec4(r.x + r.width, r.y + r.height, 0.0f, 1.0f);
-    const float x0 = (std::min(a.x, b.x) * 0.5f + 0.5f) * static_cast<float>(width);
-    const float x1 = (std::max(a.x, b.x) * 0.5f + 0.5f) * static_cast<float>(width);
-    const float y0 = (std::min(a.y, b.y) * 0.5f + 0.5f) * static_cast<float>(height);
-    const float y1 = (std::max(a.y, b.y) * 0.5f + 0.5f) * static_cast<float>(height);
-    const auto ix = static_cast<GLint>(std::lround(x0)), iy = static_cast<GLint>(std::lround(y0));
+    auto toX = [&](float ndc) { return viewport.x + (ndc * 0.5f + 0.5f) * viewport.width; };
+    auto toY = [&](float ndc) { return viewport.y + (ndc * 0.5f + 0.5f) * viewport.height; };
+    const auto x0 = static_cast<GLint>(std::lround(toX(std::min(a.x, b.x))));
+    const auto x1 = static_cast<GLint>(std::lround(toX(std::max(a.x, b.x))));
+    const auto y0 = static_cast<GLint>(std::lround(toY(std::min(a.y, b.y))));
+    const auto y1 = static_cast<GLint>(std::lround(toY(std::max(a.y, b.y))));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(ix, iy, std::max<GLsizei>(0, static_cast<GLsizei>(std::lround(x1)) - ix),
-              std::max<GLsizei>(0, static_cast<GLsizei>(std::lround(y1)) - iy));
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 }  // namespace
 
-void Draw2DRenderer::Flush(const glm::mat4& projection, const Draw2DCommand* commands, size_t count) {
+void Draw2DRenderer::Flush(const glm::mat4& projection, const std::optional<Rect>& viewportPixels,
+                           const Draw2DCommand* commands, size_t count) {
     Device* device = Device::Get();
     if (!device || count == 0) return;
-    const int width = Screen::Width(), height = Screen::Height();
-    glViewport(0, 0, width, height);
+    const Rect viewport = viewportPixels.value_or(
+        Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+    const auto vx = static_cast<GLint>(std::lround(viewport.x)), vy = static_cast<GLint>(std::lround(viewport.y));
+    glViewport(vx, vy, static_cast<GLsizei>(std::lround(viewport.x + viewport.width)) - vx,
+               static_cast<GLsizei>(std::lround(viewport.y + viewport.height)) - vy);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -96,7 +100,7 @@ void Draw2DRenderer::Flush(const glm::mat4& projection, const Draw2DCommand* com
             while (runEnd < n && commands[first + runEnd].quad.texture == head.quad.texture &&
                    SameClip(commands[first + runEnd], head))
                 ++runEnd;
-            ApplyClip(projection, head, width, height);
+            ApplyClip(projection, head, viewport);
             device->Prepare(head.quad.texture.get());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6), GL_UNSIGNED_SHORT,
                            reinterpret_cast<void*>(runStart * 6 * sizeof(uint16_t)));

@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "platform/render/Rect.h"
 
 namespace sk {
 struct Draw2DCommand;
@@ -15,7 +18,9 @@ namespace sk::gl {
 
 class Draw2DRenderer {
 public:
-    void Flush(const glm::mat4& projection, const Draw2DCommand* commands, size_t count);
+    // `viewport` in window pixels; the whole window when empty.
+    void Flush(const glm::mat4& projection, const std::optional<Rect>& viewport, const Draw2DCommand* commands,
+               size_t count);
 
 private:
     std::vector<uint8_t> vertices_;

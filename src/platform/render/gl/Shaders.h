@@ -124,7 +124,7 @@ void main() {
         float shade = mix(0.82, 1.0, clamp((n - 0.5) * 2.0, 0.0, 1.0));
         sky = mix(sky, uCloudColor * shade, cover * 0.9);
     }
-    vec3 color = mix(sky, uGround, clamp(-h * 6.0, 0.0, 1.0));
+    vec3 color = mix(sky, uGround, smoothstep(0.0, 0.3, -h));
     fragColor = vec4(color, 1.0);
 }
 )";

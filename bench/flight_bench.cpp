@@ -1,0 +1,58 @@
+// One frame of the test ground with a flying plane (flight model, fixed steps, the downward ray) among
+// 200 static scenery colliders, headless; and Bullet's own step of the same world in the same run.
+// Targets: under 30 microseconds per frame, and under twice Bullet's own step.
+#include <benchmark/benchmark.h>
+
+#include "app/Runtime.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "scenes/Scenes.h"
+#include "state/StaticVariables.h"
+
+namespace {
+
+std::unique_ptr<app::Runtime> FlyingTestGround() {
+    app::RuntimeSettings settings;
+    settings.recordHost = true;
+    std::string error;
+    auto runtime = app::Runtime::Create(settings, error);
+    StaticVariables::selectedFlight = 0;
+    runtime->Engine().LoadSceneNow(scenes::TestGroundAir);
+    {
+        sk::Engine::BuildScope build;
+        for (int i = 0; i < 200; ++i) {
+            sk::GameObject* box = sk::GameObject::Create("Scenery" + std::to_string(i));
+            box->GetTransform().SetPosition({100.0f + (i % 20) * 40.0f, 10.0f, 100.0f + (i / 20) * 80.0f});
+            box->AddComponent<sk::BoxCollider>(glm::vec3(0.0f), glm::vec3(6.0f, 12.0f, 6.0f));
+        }
+    }
+    StaticVariables::sliderVal = 0.6f;
+    for (int i = 0; i < 60; ++i) runtime->Frame();  // airborne, engine loop playing, zoom finished
+    return runtime;
+}
+
+void FlyingFrame(benchmark::State& state) {
+    auto runtime = FlyingTestGround();
+    int frames = 0;
+    for (auto _ : state) {
+        runtime->Frame();
+        // Keep the plane over the ground: every few seconds it is put back where it started.
+        if (++frames % 600 == 0) {
+            state.PauseTiming();
+            runtime.reset();
+            runtime = FlyingTestGround();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(FlyingFrame)->Unit(benchmark::kMicrosecond);
+
+void BulletStepOfTheSameWorld(benchmark::State& state) {
+    auto runtime = FlyingTestGround();
+    sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
+    for (auto _ : state) world->StepBulletOnly(0.02f);
+}
+BENCHMARK(BulletStepOfTheSameWorld)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
