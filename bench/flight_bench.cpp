@@ -48,6 +48,17 @@ void FlyingFrame(benchmark::State& state) {
 }
 BENCHMARK(FlyingFrame)->Unit(benchmark::kMicrosecond);
 
+// The engine's physics step alone (change checks, Bullet's step, trigger events) for comparison.
+void EnginePhysicsStep(benchmark::State& state) {
+    auto runtime = FlyingTestGround();
+    sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
+    for (auto _ : state) {
+        world->PhysicsStep(0.02f);
+        world->AfterPhysicsStep();
+    }
+}
+BENCHMARK(EnginePhysicsStep)->Unit(benchmark::kMicrosecond);
+
 void BulletStepOfTheSameWorld(benchmark::State& state) {
     auto runtime = FlyingTestGround();
     sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();

@@ -12,14 +12,22 @@ namespace sk::detail {
 namespace {
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const btCollisionObject* self_, const btCollisionObject* ownBody_)
+    OverlapCollector(const btCollisionObject* self_, const BodyRecord* ownBody_)
         : self(self_), ownBody(ownBody_) {
         m_collisionFilterGroup = kGroupQuery;
         m_collisionFilterMask = kGroupAll;
     }
 
+    // Volumes of one body never trigger each other or the body itself: leave them out before the narrow
+    // phase, which would otherwise test a plane's overlapping volumes against one another every step.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != self && proxy->m_clientObject != ownBody;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == self) return false;
+        if (!ownBody) return true;
+        if (object == ownBody->body.get()) return false;
+        if (object->getUserIndex() == kObjectCollider)
+            return static_cast<const ColliderRecord*>(object->getUserPointer())->body != ownBody;
+        return true;
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
@@ -33,7 +41,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 
     const btCollisionObject* self;
-    const btCollisionObject* ownBody;
+    const BodyRecord* ownBody;
     std::vector<ColliderRecord*> found;
 };
 
@@ -64,7 +72,7 @@ void WorldImpl::ReportTriggers() {
     std::map<PairKey, TriggerPair> now;
     for (ColliderRecord* rec : triggers) {
         if (!rec->object) continue;
-        OverlapCollector collector(rec->object.get(), rec->body ? rec->body->body.get() : nullptr);
+        OverlapCollector collector(rec->object.get(), rec->body);
         world.contactTest(rec->object.get(), collector);
         for (ColliderRecord* other : collector.found) {
             if (other == rec) continue;
