@@ -69,10 +69,11 @@ std::unique_ptr<Rig> MakeRig(bool flat) {
     constexpr float kCell = 9.0f;
     sk::meshgen::TerrainSettings terrain;
     const auto heights = sk::meshgen::GenerateHeights(kCells, kCells, kCell, 7u, terrain);
-    auto ground = sk::Mesh::Create(sk::meshgen::HeightField(heights, kCells, kCells, kCell, [](float h, float slope) {
-        return glm::mix(glm::vec4(0.3f, 0.6f, 0.25f, 1), glm::vec4(0.5f, 0.45f, 0.4f, 1),
-                        glm::clamp(slope * 2.0f + h * 0.005f, 0.0f, 1.0f));
-    }));
+    auto ground =
+        sk::Mesh::Create(sk::meshgen::HeightField(heights, kCells, kCells, kCell, [](float h, float slope) {
+            return glm::mix(glm::vec4(0.3f, 0.6f, 0.25f, 1), glm::vec4(0.5f, 0.45f, 0.4f, 1),
+                            glm::clamp(slope * 2.0f + h * 0.005f, 0.0f, 1.0f));
+        }));
     sk::GameObject::Create("terrain")->AddComponent<sk::MeshRenderer>(ground, sk::Material::Create());
 
     auto pine = sk::Mesh::Create(sk::meshgen::Tree(14.0f, sk::meshgen::TreeKind::Pine));
@@ -85,8 +86,7 @@ std::unique_ptr<Rig> MakeRig(bool flat) {
         const auto& mesh = i % 2 ? pine : round;
         auto* tree = sk::GameObject::Create("tree");
         tree->AddComponent<sk::MeshRenderer>(mesh, material);
-        tree->GetTransform().SetPosition(
-            {x, sk::meshgen::HeightAt(heights, kCells, kCells, kCell, x, z), z});
+        tree->GetTransform().SetPosition({x, sk::meshgen::HeightAt(heights, kCells, kCells, kCell, x, z), z});
         triangles += mesh->TriangleCount();
     }
     return rig;
@@ -108,8 +108,12 @@ void RunFrames(benchmark::State& state, bool flat) {
     state.counters["drawCalls"] = static_cast<double>(rig->module->DrawCalls());
 }
 
-void BM_LitFoggedFrame(benchmark::State& state) { RunFrames(state, false); }
-void BM_BareFlatFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_LitFoggedFrame(benchmark::State& state) {
+    RunFrames(state, false);
+}
+void BM_BareFlatFrame(benchmark::State& state) {
+    RunFrames(state, true);
+}
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -126,8 +130,16 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_LitFoggedFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareFlatFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LitFoggedFrame)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareFlatFrame)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartupToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

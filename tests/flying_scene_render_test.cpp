@@ -20,6 +20,7 @@ TEST(FlyingSceneRender, DrawsSkyTerrainAndThePlaneFromBehind) {
     app::RuntimeSettings settings;
     settings.headless = false;
     settings.recordHost = true;
+    settings.realTime = false;  // the same frames however loaded the machine is
     std::string error;
     auto runtime = app::Runtime::Create(settings, error);
     ASSERT_TRUE(runtime) << "an offscreen GL 3.3 window must open here: " << error;
@@ -47,9 +48,14 @@ TEST(FlyingSceneRender, DrawsSkyTerrainAndThePlaneFromBehind) {
     ASSERT_GT(screen.z, 0.0f) << "the plane is in front of the chase camera";
     const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
     ASSERT_TRUE(x > 100 && x < frame.width - 100 && y > 20 && y < frame.height - 20) << x << "," << y;
-    const glm::ivec4 onPlane = glm::ivec4(frame.At(x, y));
     const glm::ivec4 beside = glm::ivec4(frame.At(x + 90, y));
-    EXPECT_GT(std::abs(onPlane.r - beside.r) + std::abs(onPlane.g - beside.g) + std::abs(onPlane.b - beside.b), 30);
+    int differing = 0;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const glm::ivec4 p = glm::ivec4(frame.At(x + dx, y + dy));
+            differing += std::abs(p.r - beside.r) + std::abs(p.g - beside.g) + std::abs(p.b - beside.b) > 30;
+        }
+    EXPECT_GT(differing, 20) << "no plane around its projected position";
 }
 
 }  // namespace

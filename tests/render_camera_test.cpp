@@ -15,7 +15,9 @@
 #include "platform/render/RenderModule.h"
 
 namespace sk {
-void PrintTo(const Rect& r, std::ostream* os) { *os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")"; }
+void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
 }  // namespace sk
 
 namespace {
@@ -35,7 +37,7 @@ std::shared_ptr<sk::Mesh> SmallMesh() {
 }
 
 class CameraMaths : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { sk::Screen::SetSize(1280, 800); }
     void TearDown() override { sk::Screen::SetSize(1280, 800); }
     sk::Engine engine;
@@ -66,9 +68,11 @@ TEST_F(CameraMaths, WorldToScreenAndBackRoundTrips) {
         o->GetTransform().SetEulerAngles({12, 25, 5});
         for (const glm::vec3& p : points) {
             const glm::vec3 screen = cam->WorldToScreenPoint(p);
-            const float forwardDistance = glm::dot(p - o->GetTransform().Position(), o->GetTransform().Forward());
+            const float forwardDistance =
+                glm::dot(p - o->GetTransform().Position(), o->GetTransform().Forward());
             EXPECT_NEAR(screen.z, forwardDistance, 1e-3f) << c.name << ": z is the distance along the view";
-            ExpectNear(cam->ScreenToWorldPoint(screen), p, 2e-3f * glm::length(p), std::string(c.name) + " screen");
+            ExpectNear(cam->ScreenToWorldPoint(screen), p, 2e-3f * glm::length(p),
+                       std::string(c.name) + " screen");
             ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(p)), p, 2e-3f * glm::length(p),
                        std::string(c.name) + " viewport");
             // The ray through the point's pixel passes through the point.
@@ -145,7 +149,7 @@ TEST_F(CameraMaths, MainIsTheFirstEnabledCameraTaggedMainCamera) {
 }
 
 class HeadlessCulling : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sk::Screen::SetSize(1280, 800);
         module = engine.AddModule(std::make_unique<sk::RenderModule>());
@@ -200,7 +204,8 @@ TEST_F(HeadlessCulling, OpaqueNearestFirstThenTransparentFarthestFirst) {
     Put("wall far", {0, 0, 50}, 0);
     Put("glass far", {0, 0, 40}, 0, sk::ShaderKind::TransparentUnlit);
     Put("wall near", {0, 0, 20}, 0, sk::ShaderKind::Unlit);
-    EXPECT_EQ(Frame().ObjectNames(), (std::vector<std::string>{"wall near", "wall far", "glass far", "glass near"}));
+    EXPECT_EQ(Frame().ObjectNames(),
+              (std::vector<std::string>{"wall near", "wall far", "glass far", "glass near"}));
 }
 
 TEST_F(HeadlessCulling, CamerasAreRecordedInDepthOrderWithTheirOwnMasks) {
@@ -231,7 +236,8 @@ TEST_F(HeadlessCulling, ParticleEffectsAreDrawnOnlyWhileTheyHaveParticles) {
     ASSERT_EQ(d.particleEffects.size(), 1u);
     EXPECT_EQ(d.particles, static_cast<size_t>(fx->settings.burstCount));
     for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);
-    EXPECT_TRUE(module->LastFrame().cameras[0].particleEffects.empty()) << "two seconds outlive every particle";
+    EXPECT_TRUE(module->LastFrame().cameras[0].particleEffects.empty())
+        << "two seconds outlive every particle";
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(Base64, DecodesAndRejectsBadText) {
     struct Case {
@@ -31,13 +33,13 @@ TEST(Base64, DecodesAndRejectsBadText) {
         {"TWFu", std::string("Man")},
         {"TWE=", std::string("Ma")},
         {"TQ==", std::string("M")},
-        {"TWE", std::string("Ma")},                 // padding left out
+        {"TWE", std::string("Ma")},                               // padding left out
         {"SGVs\nbG8g d29y\r\nbGQ=", std::string("Hello world")},  // wrapped lines
-        {"-_8=", std::string("\xfb\xff")},          // URL-safe alphabet
-        {"TWFu!", std::nullopt},                    // not an alphabet character
-        {"T", std::nullopt},                        // six bits cannot make a byte
-        {"TQ==TQ==", std::nullopt},                 // data after padding
-        {"TQ=", std::nullopt},                      // padding to an impossible length
+        {"-_8=", std::string("\xfb\xff")},                        // URL-safe alphabet
+        {"TWFu!", std::nullopt},                                  // not an alphabet character
+        {"T", std::nullopt},                                      // six bits cannot make a byte
+        {"TQ==TQ==", std::nullopt},                               // data after padding
+        {"TQ=", std::nullopt},                                    // padding to an impossible length
     };
     for (const Case& c : cases) {
         const auto got = sk::Base64Decode(c.text);
@@ -49,10 +51,11 @@ TEST(Base64, DecodesAndRejectsBadText) {
 }
 
 class TempPng : public ::testing::Test {
-protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("skylark_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+  protected:
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("skylark_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
     void TearDown() override { std::filesystem::remove(path); }
     std::vector<uint8_t> ReadFile() const {
         std::ifstream in(path, std::ios::binary);
@@ -62,8 +65,8 @@ protected:
 
 TEST_F(TempPng, PngRoundTripKeepsPixelsAndBottomRowFirstOrder) {
     sk::Image image(3, 2, {0, 0, 255, 255});
-    image.Set(0, 0, {255, 0, 0, 255});    // lower-left
-    image.Set(2, 1, {0, 255, 0, 128});    // upper-right
+    image.Set(0, 0, {255, 0, 0, 255});  // lower-left
+    image.Set(2, 1, {0, 255, 0, 128});  // upper-right
     ASSERT_TRUE(sk::WritePng(image, path.string()));
     const std::vector<uint8_t> bytes = ReadFile();
     auto texture = sk::Texture::FromEncoded(bytes);
@@ -72,7 +75,8 @@ TEST_F(TempPng, PngRoundTripKeepsPixelsAndBottomRowFirstOrder) {
     EXPECT_EQ(texture->GetPixel(0, 0), glm::vec4(1, 0, 0, 1));
 
     // Through Base64 as pictures arrive from the host.
-    auto decoded = sk::Base64Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
+    auto decoded = sk::Base64Decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
     ASSERT_TRUE(decoded);
     auto onePixel = sk::Texture::FromEncoded(*decoded);
     ASSERT_NE(onePixel, nullptr);

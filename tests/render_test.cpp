@@ -17,6 +17,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Sky.h"
@@ -24,7 +25,9 @@
 #include "platform/render/Window.h"
 
 namespace sk {
-void PrintTo(GlApi api, std::ostream* os) { *os << (api == GlApi::Desktop ? "OpenGL 3.3 core" : "OpenGL ES 3.0"); }
+void PrintTo(GlApi api, std::ostream* os) {
+    *os << (api == GlApi::Desktop ? "OpenGL 3.3 core" : "OpenGL ES 3.0");
+}
 }  // namespace sk
 
 namespace {
@@ -74,9 +77,15 @@ sk::MeshData InlineGround(float size, int cells, const glm::vec4& color) {
     return m;
 }
 
-bool Reddish(const glm::u8vec4& p) { return p.r > 90 && p.r > 2 * p.g && p.r > 2 * p.b; }
-bool Bluish(const glm::u8vec4& p) { return p.b > 90 && p.b > 2 * p.r && p.b > 2 * p.g; }
-bool Greenish(const glm::u8vec4& p) { return p.g > 60 && p.g > p.r + 20 && p.g > p.b + 20; }
+bool Reddish(const glm::u8vec4& p) {
+    return p.r > 90 && p.r > 2 * p.g && p.r > 2 * p.b;
+}
+bool Bluish(const glm::u8vec4& p) {
+    return p.b > 90 && p.b > 2 * p.r && p.b > 2 * p.g;
+}
+bool Greenish(const glm::u8vec4& p) {
+    return p.g > 60 && p.g > p.r + 20 && p.g > p.b + 20;
+}
 std::string Describe(const glm::u8vec4& p) {
     std::ostringstream s;
     s << "(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
@@ -84,7 +93,7 @@ std::string Describe(const glm::u8vec4& p) {
 }
 
 class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
-protected:
+  protected:
     void SetUp() override {
         // Render without any display, through EGL; the variable must be set before SDL starts its video.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -95,10 +104,12 @@ protected:
         settings.vsync = false;
         settings.api = GetParam();
         window = sk::Window::Create(settings);
-        ASSERT_NE(window, nullptr) << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
-                                      "Mesa); this machine is expected to provide one, see the log line above";
+        ASSERT_NE(window, nullptr)
+            << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
+               "Mesa); this machine is expected to provide one, see the log line above";
         sk::RenderSettings::Reset();
-        module = engine->AddModule(std::make_unique<sk::RenderModule>(*window, sk::RenderModuleSettings{false, false}));
+        module = engine->AddModule(
+            std::make_unique<sk::RenderModule>(*window, sk::RenderModuleSettings{false, false}));
 
         auto* camObject = sk::GameObject::Create("cam");
         camObject->SetTag("MainCamera");
@@ -111,8 +122,8 @@ protected:
         sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sk::SkyKind::Forest);
 
         auto ground = sk::GameObject::Create("ground");
-        ground->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineGround(400, 20, {0.3f, 0.7f, 0.25f, 1})),
-                                               sk::Material::Create());
+        ground->AddComponent<sk::MeshRenderer>(
+            sk::Mesh::Create(InlineGround(400, 20, {0.3f, 0.7f, 0.25f, 1})), sk::Material::Create());
         red = sk::GameObject::Create("red box");
         red->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineBox(1.0f, {1, 1, 1, 1})),
                                             sk::Material::Create(sk::ShaderKind::Lit, {1, 0, 0, 1}));
@@ -146,6 +157,10 @@ protected:
 };
 
 TEST_P(RenderOnGl, SceneAppearsWhereTheCameraMathsSays) {
+    auto* sparkle = sk::GameObject::Create("sparkle");
+    sparkle->GetTransform().SetPosition({-4, 1.5f, -4});
+    auto* effect = sparkle->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::StarPickup);
+    effect->Play();
     const sk::Image image = Frames(3);
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 240);
@@ -163,6 +178,8 @@ TEST_P(RenderOnGl, SceneAppearsWhereTheCameraMathsSays) {
     // The ground faces up: seen from above, its winding must survive back-face culling.
     const glm::vec3 groundAt = camera->WorldToScreenPoint({6, 0, -2});
     EXPECT_TRUE(Greenish(At(image, groundAt))) << Describe(At(image, groundAt));
+    const glm::u8vec4 spark = At(image, camera->WorldToScreenPoint(sparkle->GetTransform().Position()));
+    EXPECT_TRUE(spark.r > 200 && spark.g > 170 && spark.b < 160) << "yellow sparkles " << Describe(spark);
     // Sky above the horizon.
     const glm::u8vec4 sky = image.At(300, 235);
     EXPECT_GT(sky.b, sky.r) << Describe(sky);
@@ -183,7 +200,8 @@ TEST_P(RenderOnGl, FogAndClearColourReachThePixels) {
 }
 
 TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
-    // A picture whose lower row is yellow and upper row magenta, drawn in the top-left corner of a y-down pass.
+    // A picture whose lower row is yellow and upper row magenta, drawn in the top-left corner of a y-down
+    // pass.
     sk::Image picture(2, 2, {255, 255, 0, 255});
     picture.Set(0, 1, {255, 0, 255, 255});
     picture.Set(1, 1, {255, 0, 255, 255});

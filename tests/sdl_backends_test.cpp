@@ -373,6 +373,23 @@ TEST_F(SdlInput, KeysGoDownHeldAndUpByWhatTheyPrint) {
     }
 }
 
+TEST_F(SdlInput, LosingFocusLetsGoOfEverythingHeld) {
+    KeyEvent(SDL_KEYDOWN, SDLK_LEFT);
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    Frame();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    e.window.windowID = SDL_GetWindowID(window);
+    Push(e);
+    Frame();
+    EXPECT_TRUE(state.keysUp.count(sk::Key::Left));
+    EXPECT_TRUE(state.keysHeld.empty());
+    EXPECT_TRUE(state.mouseUp[0] && !state.mouseHeld[0]);
+    ASSERT_EQ(state.touches.size(), 1u);
+    EXPECT_EQ(state.touches[0].phase, sk::TouchPhase::Canceled);
+}
+
 TEST_F(SdlInput, VirtualTiltRestsAtTheNeutralHoldAndFollowsTheArrows) {
     Frame();
     EXPECT_EQ(state.acceleration, glm::vec3(0.0f, -0.5f, 0.0f));

@@ -82,7 +82,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Frame() {
-    if (settings_.headless) {
+    if (settings_.headless || !settings_.realTime) {
         engine_->RunFrame(settings_.frameSeconds);
         return;
     }

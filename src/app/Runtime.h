@@ -21,7 +21,8 @@ struct RuntimeSettings {
     std::string dataDir;        // empty: an in-memory store
     std::string hostLog;        // desktop host's command file
     bool recordHost = false;    // tests: keep commands in a RecordingHost
-    float frameSeconds = 1.0f / 60.0f;  // headless frame time
+    float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)
+    bool realTime = true;               // windowed: the clock follows the wall clock
 };
 
 class Runtime {

@@ -68,12 +68,11 @@ Mix_Chunk* MixerBackend::Impl::Chunk(const AudioClip& clip) {
 
 std::unique_ptr<AudioBackend> MixerBackend::Create(std::string& warning) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        warning = OneLine(std::string("no audio device (") + SDL_GetError() + "): sound is off");
+        warning = OneLine(std::string("no audio device (") + SDL_GetError() + ")");
         return nullptr;
     }
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-        warning =
-            OneLine(std::string("the audio device did not open (") + Mix_GetError() + "): sound is off");
+        warning = OneLine(std::string("the audio device did not open (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -10,7 +10,9 @@ int Value(char c) {
     if (c == '/' || c == '_') return 63;
     return -1;
 }
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {

@@ -15,7 +15,9 @@ struct Bounds {
         const glm::vec3 d = glm::abs(p - center);
         return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
     }
-    static Bounds FromMinMax(const glm::vec3& lo, const glm::vec3& hi) { return {0.5f * (lo + hi), 0.5f * (hi - lo)}; }
+    static Bounds FromMinMax(const glm::vec3& lo, const glm::vec3& hi) {
+        return {0.5f * (lo + hi), 0.5f * (hi - lo)};
+    }
 };
 
 }  // namespace sk

@@ -16,10 +16,16 @@ std::vector<Camera*>& Registry() {
 }
 }  // namespace
 
-Camera::Camera() { Registry().push_back(this); }
-Camera::~Camera() { std::erase(Registry(), this); }
+Camera::Camera() {
+    Registry().push_back(this);
+}
+Camera::~Camera() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Camera*>& Camera::All() { return Registry(); }
+const std::vector<Camera*>& Camera::All() {
+    return Registry();
+}
 
 Camera* Camera::Main() {
     for (Camera* c : Registry())
@@ -35,7 +41,8 @@ Rect Camera::PixelRect() const {
     auto span = [](float start, float size, float pixels, float& outStart, float& outSize) {
         const float lo = std::clamp(start, 0.0f, 1.0f), hi = std::clamp(start + size, 0.0f, 1.0f);
         outStart = lo * pixels;
-        outSize = (lo == start && hi == start + size ? std::max(0.0f, size) : std::max(0.0f, hi - lo)) * pixels;
+        outSize =
+            (lo == start && hi == start + size ? std::max(0.0f, size) : std::max(0.0f, hi - lo)) * pixels;
     };
     Rect r;
     span(rect.x, rect.width, w, r.x, r.width);
@@ -85,7 +92,8 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     const float ndcY = 2.0f * viewport.y - 1.0f;
     const float distance = viewport.z;
     float halfH = orthographicSize;
-    if (!orthographic) halfH = distance * std::tan(0.5f * glm::radians(std::clamp(fieldOfView, 1e-3f, 179.0f)));
+    if (!orthographic)
+        halfH = distance * std::tan(0.5f * glm::radians(std::clamp(fieldOfView, 1e-3f, 179.0f)));
     const float halfW = halfH * Aspect();
     return t.Position() + t.Right() * (ndcX * halfW) + t.Up() * (ndcY * halfH) + t.Forward() * distance;
 }

@@ -34,7 +34,9 @@ void Draw2D::Begin(Origin origin) {
         Begin(glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f), false);
 }
 
-void Draw2D::Begin(const Camera& camera) { Begin(camera.ViewProjectionMatrix(), false, camera.PixelRect()); }
+void Draw2D::Begin(const Camera& camera) {
+    Begin(camera.ViewProjectionMatrix(), false, camera.PixelRect());
+}
 
 void Draw2D::Begin(const glm::mat4& projection, bool yDown, std::optional<Rect> viewport) {
     if (inPass_) {
@@ -73,8 +75,12 @@ void Draw2D::DrawRect(const Rect& rect, const glm::vec4& color) {
     Draw(q);
 }
 
-void Draw2D::SetClip(const Rect& rect) { clip_ = rect; }
-void Draw2D::ClearClip() { clip_.reset(); }
+void Draw2D::SetClip(const Rect& rect) {
+    clip_ = rect;
+}
+void Draw2D::ClearClip() {
+    clip_.reset();
+}
 
 void Draw2D::End() {
     if (!inPass_) return;

@@ -9,11 +9,11 @@
 //
 // Coordinates: Begin(Origin) works in screen pixels with the origin at the top-left corner and y down
 // (the immediate-mode UI's frame) or at the bottom-left with y up (screen points' frame). Begin(matrix,
-// yDown) takes any 2-D frame and Begin(camera) a camera's (a UI canvas's orthographic camera). A rect is (x, y, width, height) from its
-// corner nearest the origin. Texture coordinates have their origin at the picture's lower-left corner; the
-// rect's upper edge on screen shows the uv rect's upper edge, so pictures stand upright in both frames.
-// Rotation turns about `pivot` (in the pass's coordinates) by the angle in the frame's own sense: clockwise
-// on screen in a y-down frame, counter-clockwise in a y-up one.
+// yDown) takes any 2-D frame and Begin(camera) a camera's (a UI canvas's orthographic camera). A rect is (x,
+// y, width, height) from its corner nearest the origin. Texture coordinates have their origin at the
+// picture's lower-left corner; the rect's upper edge on screen shows the uv rect's upper edge, so pictures
+// stand upright in both frames. Rotation turns about `pivot` (in the pass's coordinates) by the angle in the
+// frame's own sense: clockwise on screen in a y-down frame, counter-clockwise in a y-up one.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -50,7 +50,7 @@ class Draw2DRenderer;
 }
 
 class Draw2D {
-public:
+  public:
     enum class Origin { TopLeft, BottomLeft };
 
     // `gpu`: draw under GL as well as record (false: record only).
@@ -66,7 +66,8 @@ public:
     // In a camera's world frame and rectangle (y up), e.g. a UI canvas's orthographic camera.
     void Begin(const Camera& camera);
     void Draw(const Quad2D& quad);
-    void DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture, const glm::vec4& color = glm::vec4(1.0f));
+    void DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture,
+                     const glm::vec4& color = glm::vec4(1.0f));
     void DrawRect(const Rect& rect, const glm::vec4& color);
     // Only the part of later quads inside `rect` (pass coordinates, axis aligned) shows, until ClearClip().
     void SetClip(const Rect& rect);
@@ -84,7 +85,7 @@ public:
     // screen), after rotation, and their texture coordinates.
     static void Corners(const Quad2D& quad, bool yDown, glm::vec2 corners[4], glm::vec2 uvs[4]);
 
-private:
+  private:
     std::vector<Draw2DCommand> commands_;
     size_t passStart_ = 0;
     int pass_ = 0;

@@ -34,7 +34,7 @@ struct CameraDraw {
 };
 
 struct DrawLog {
-    int frame = 0;  // frame count when drawn
+    int frame = 0;                    // frame count when drawn
     std::vector<CameraDraw> cameras;  // in drawing order (by depth)
 
     const CameraDraw* Find(const std::string& cameraObjectName) const;

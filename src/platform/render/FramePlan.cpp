@@ -45,7 +45,9 @@ struct Frustum {
     }
 };
 
-bool OnLayer(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0; }
+bool OnLayer(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void FramePlanner::Plan(DrawLog& log) {
         s.normalMatrix = glm::transpose(glm::inverse(linear));
         const Bounds& b = s.mesh->GetBounds();
         s.center = glm::vec3(s.model * glm::vec4(b.center, 1.0f));
-        const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+        const float scale =
+            std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
         s.radius = glm::length(b.extents) * scale;
         s.layer = r->GetGameObject()->Layer();
         renderers_.push_back(s);
@@ -76,7 +79,8 @@ void FramePlanner::Plan(DrawLog& log) {
         if (c->IsActiveAndEnabled()) cameras_.push_back(c);
     // Insertion sort: stable (equal depths keep creation order) and allocation-free for a handful of cameras.
     for (size_t i = 1; i < cameras_.size(); ++i)
-        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
 
     if (passes_.size() < cameras_.size()) passes_.resize(cameras_.size());
     log.cameras.resize(cameras_.size());
@@ -102,8 +106,9 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     pass.pixelRect = camera.PixelRect();
     pass.clear = camera.clearFlags;
     pass.background = camera.backgroundColor;
-    pass.sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox ? RenderSettings::skybox.get()
-                                                                                         : nullptr;
+    pass.sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox
+                   ? RenderSettings::skybox.get()
+                   : nullptr;
     pass.opaque.clear();
     pass.transparent.clear();
     pass.particles.clear();
@@ -127,7 +132,8 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
             continue;
         }
         const float distance = glm::distance(pass.position, s.center);
-        const float layerDistance = camera.layerCullDistances[static_cast<size_t>(std::clamp(s.layer, 0, 31))];
+        const float layerDistance =
+            camera.layerCullDistances[static_cast<size_t>(std::clamp(s.layer, 0, 31))];
         if (layerDistance > 0.0f && distance > layerDistance) {
             ++record.culledByDistance;
             continue;
@@ -156,7 +162,9 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
         const int layer = fx->GetGameObject()->Layer();
         if (!OnLayer(camera.cullingMask, layer)) continue;
         const float layerDistance = camera.layerCullDistances[static_cast<size_t>(std::clamp(layer, 0, 31))];
-        if (layerDistance > 0.0f && glm::distance(pass.position, fx->GetTransform().Position()) > layerDistance) continue;
+        if (layerDistance > 0.0f &&
+            glm::distance(pass.position, fx->GetTransform().Position()) > layerDistance)
+            continue;
         pass.particles.push_back(fx);
         record.particleEffects.push_back(fx);
         record.particles += fx->Particles().size();

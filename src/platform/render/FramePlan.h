@@ -40,20 +40,20 @@ struct CameraPass {
     Rect pixelRect;
     CameraClearFlags clear = CameraClearFlags::Skybox;
     glm::vec4 background{0.0f};
-    const Material* sky = nullptr;  // drawn behind everything when the camera clears with the sky
+    const Material* sky = nullptr;      // drawn behind everything when the camera clears with the sky
     std::vector<DrawItem> opaque;       // nearest first
     std::vector<DrawItem> transparent;  // farthest first
     std::vector<const ParticleEffect*> particles;
 };
 
 class FramePlanner {
-public:
+  public:
     // Culls and sorts for every enabled camera and writes the result to `log`.
     void Plan(DrawLog& log);
     const CameraPass* begin() const { return passes_.data(); }
     const CameraPass* end() const { return passes_.data() + passCount_; }
 
-private:
+  private:
     void PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record);
 
     std::vector<RendererState> renderers_;

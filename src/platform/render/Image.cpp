@@ -18,7 +18,8 @@ Image::Image(int w, int h, const glm::u8vec4& fill) : width(std::max(w, 0)), hei
 
 glm::u8vec4 Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -54,7 +55,8 @@ Image DecodeImage(const uint8_t* bytes, size_t size) {
     // Files store the top row first; we keep the bottom row first.
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(h - 1 - y) * row], decoded + static_cast<size_t>(y) * row, row);
+        std::memcpy(&image.rgba[static_cast<size_t>(h - 1 - y) * row], decoded + static_cast<size_t>(y) * row,
+                    row);
     stbi_image_free(decoded);
     return image;
 }
@@ -68,8 +70,8 @@ bool WritePng(const Image& image, const std::string& path) {
     const size_t row = static_cast<size_t>(image.width) * 4;
     std::vector<uint8_t> flipped(image.rgba.size());
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(&flipped[static_cast<size_t>(image.height - 1 - y) * row], &image.rgba[static_cast<size_t>(y) * row],
-                    row);
+        std::memcpy(&flipped[static_cast<size_t>(image.height - 1 - y) * row],
+                    &image.rgba[static_cast<size_t>(y) * row], row);
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, flipped.data(), static_cast<int>(row))) {
         log::Error("cannot write PNG '{}'", path);
         return false;

@@ -12,10 +12,16 @@ std::vector<Light*>& Registry() {
 }
 }  // namespace
 
-Light::Light() { Registry().push_back(this); }
-Light::~Light() { std::erase(Registry(), this); }
+Light::Light() {
+    Registry().push_back(this);
+}
+Light::~Light() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Light*>& Light::All() { return Registry(); }
+const std::vector<Light*>& Light::All() {
+    return Registry();
+}
 
 Light* Light::Main() {
     for (Light* l : Registry())
@@ -23,6 +29,8 @@ Light* Light::Main() {
     return nullptr;
 }
 
-glm::vec3 Light::Direction() const { return glm::normalize(GetTransform().Forward()); }
+glm::vec3 Light::Direction() const {
+    return glm::normalize(GetTransform().Forward());
+}
 
 }  // namespace sk

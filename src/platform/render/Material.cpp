@@ -16,7 +16,9 @@ std::shared_ptr<Material> Material::Create(ShaderKind shader, const glm::vec4& c
     return std::make_shared<Material>(shader, color);
 }
 
-std::shared_ptr<Material> Material::Clone() const { return std::make_shared<Material>(*this); }
+std::shared_ptr<Material> Material::Clone() const {
+    return std::make_shared<Material>(*this);
+}
 
 void Material::SetFloat(const std::string& property, float value) {
     auto it = FindProperty(floats_, property);
@@ -31,7 +33,9 @@ float Material::GetFloat(const std::string& property, float fallback) const {
     return it != floats_.end() ? it->second : fallback;
 }
 
-bool Material::HasFloat(const std::string& property) const { return FindProperty(floats_, property) != floats_.end(); }
+bool Material::HasFloat(const std::string& property) const {
+    return FindProperty(floats_, property) != floats_.end();
+}
 
 void Material::SetVector(const std::string& property, const glm::vec4& value) {
     auto it = FindProperty(vectors_, property);

@@ -22,7 +22,7 @@ enum class ShaderKind {
 };
 
 class Material {
-public:
+  public:
     explicit Material(ShaderKind shader = ShaderKind::Lit, const glm::vec4& color = glm::vec4(1.0f));
 
     static std::shared_ptr<Material> Create(ShaderKind shader = ShaderKind::Lit,
@@ -36,7 +36,9 @@ public:
     glm::vec2 mainTextureScale{1.0f};
     std::string name;
 
-    bool IsTransparent() const { return shader == ShaderKind::Transparent || shader == ShaderKind::TransparentUnlit; }
+    bool IsTransparent() const {
+        return shader == ShaderKind::Transparent || shader == ShaderKind::TransparentUnlit;
+    }
     bool IsLit() const { return shader == ShaderKind::Lit || shader == ShaderKind::Transparent; }
 
     void SetFloat(const std::string& property, float value);
@@ -46,7 +48,7 @@ public:
     glm::vec4 GetVector(const std::string& property, const glm::vec4& fallback = glm::vec4(0.0f)) const;
     bool HasVector(const std::string& property) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, glm::vec4>> vectors_;
 };

@@ -18,9 +18,14 @@ Bounds BoundsOf(const MeshData& data) {
 }  // namespace
 
 Mesh::Mesh(MeshData data, std::string name_)
-    : name(std::move(name_)), data_(std::move(data)), bounds_(BoundsOf(data_)), gpu_(std::make_unique<gl::GpuMesh>()) {}
+    : name(std::move(name_)),
+      data_(std::move(data)),
+      bounds_(BoundsOf(data_)),
+      gpu_(std::make_unique<gl::GpuMesh>()) {}
 
-Mesh::~Mesh() { gl::Release(*gpu_); }
+Mesh::~Mesh() {
+    gl::Release(*gpu_);
+}
 
 std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
     return std::make_shared<Mesh>(std::move(data), std::move(name));

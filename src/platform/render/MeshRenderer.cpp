@@ -13,16 +13,22 @@ std::vector<MeshRenderer*>& Registry() {
 }
 }  // namespace
 
-MeshRenderer::MeshRenderer() { Registry().push_back(this); }
+MeshRenderer::MeshRenderer() {
+    Registry().push_back(this);
+}
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material> material)
     : mesh(std::move(mesh_)), material_(std::move(material)) {
     Registry().push_back(this);
 }
 
-MeshRenderer::~MeshRenderer() { std::erase(Registry(), this); }
+MeshRenderer::~MeshRenderer() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    return Registry();
+}
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
@@ -42,8 +48,12 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
     ownsMaterial_ = material_ != nullptr;
 }
 
-glm::vec4 MeshRenderer::GetColor() const { return material_ ? material_->color : glm::vec4(1.0f); }
+glm::vec4 MeshRenderer::GetColor() const {
+    return material_ ? material_->color : glm::vec4(1.0f);
+}
 
-void MeshRenderer::SetColor(const glm::vec4& color) { GetMaterial()->color = color; }
+void MeshRenderer::SetColor(const glm::vec4& color) {
+    GetMaterial()->color = color;
+}
 
 }  // namespace sk

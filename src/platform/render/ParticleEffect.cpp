@@ -92,9 +92,13 @@ ParticleEffect::ParticleEffect(const ParticleSettings& s) : settings(s), seed_(g
     Registry().push_back(this);
 }
 
-ParticleEffect::~ParticleEffect() { std::erase(Registry(), this); }
+ParticleEffect::~ParticleEffect() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<ParticleEffect*>& ParticleEffect::All() { return Registry(); }
+const std::vector<ParticleEffect*>& ParticleEffect::All() {
+    return Registry();
+}
 
 float ParticleEffect::Next01() {
     // xorshift32
@@ -119,7 +123,9 @@ void ParticleEffect::Play() {
     emitCarry_ = 0.0f;
 }
 
-void ParticleEffect::Stop() { emitting_ = false; }
+void ParticleEffect::Stop() {
+    emitting_ = false;
+}
 
 void ParticleEffect::Clear() {
     particles_.clear();
@@ -136,7 +142,8 @@ glm::vec4 ParticleEffect::ColorOf(const Particle& p) const {
     return glm::mix(settings.startColor, settings.endColor, t);
 }
 
-void ParticleEffect::Emit(int count, const glm::vec3& from, const glm::vec3& to, const glm::vec3& objectVelocity) {
+void ParticleEffect::Emit(int count, const glm::vec3& from, const glm::vec3& to,
+                          const glm::vec3& objectVelocity) {
     if (count <= 0) return;
     const Transform& t = GetTransform();
     const glm::quat rotation = t.Rotation();
@@ -157,8 +164,10 @@ void ParticleEffect::Emit(int count, const glm::vec3& from, const glm::vec3& to,
             case EmitShape::UpCone: {
                 const float spread = glm::radians(settings.coneAngle) * std::sqrt(Next01());
                 const float a = glm::two_pi<float>() * Next01();
-                dir = rotation * glm::vec3(std::sin(spread) * std::cos(a), std::cos(spread), std::sin(spread) * std::sin(a));
-                origin += rotation * glm::vec3(std::cos(a), 0.0f, std::sin(a)) * (settings.shapeRadius * Next01());
+                dir = rotation * glm::vec3(std::sin(spread) * std::cos(a), std::cos(spread),
+                                           std::sin(spread) * std::sin(a));
+                origin +=
+                    rotation * glm::vec3(std::cos(a), 0.0f, std::sin(a)) * (settings.shapeRadius * Next01());
                 break;
             }
             case EmitShape::Ring: {
@@ -201,6 +210,8 @@ void ParticleEffect::Simulate(float dt) {
     Emit(count, from, here, velocity);
 }
 
-void ParticleEffect::Update() { Simulate(Time::DeltaTime()); }
+void ParticleEffect::Update() {
+    Simulate(Time::DeltaTime());
+}
 
 }  // namespace sk

@@ -28,17 +28,17 @@ struct ParticleSettings {
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     glm::vec3 gravity{0.0f};
-    float drag = 0.0f;            // share of velocity lost per second
+    float drag = 0.0f;  // share of velocity lost per second
     EmitShape shape = EmitShape::Sphere;
-    float shapeRadius = 0.0f;     // emit from a sphere or ring of this radius
-    float coneAngle = 30.0f;      // UpCone spread from +y, degrees
-    float inheritVelocity = 0.0f; // share of the object's own motion particles keep
+    float shapeRadius = 0.0f;      // emit from a sphere or ring of this radius
+    float coneAngle = 30.0f;       // UpCone spread from +y, degrees
+    float inheritVelocity = 0.0f;  // share of the object's own motion particles keep
     SpriteShape sprite = SpriteShape::Round;
     int maxParticles = 256;
 };
 
 class ParticleEffect : public Component {
-public:
+  public:
     explicit ParticleEffect(ParticlePreset preset = ParticlePreset::Blast);
     explicit ParticleEffect(const ParticleSettings& settings);
     ~ParticleEffect() override;
@@ -74,7 +74,7 @@ public:
 
     static const std::vector<ParticleEffect*>& All();
 
-private:
+  private:
     void Emit(int count, const glm::vec3& from, const glm::vec3& to, const glm::vec3& objectVelocity);
     float Next01();
 

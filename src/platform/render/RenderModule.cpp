@@ -20,10 +20,13 @@ struct RenderModule::Scratch {
     gl::SceneRenderer scene;
 };
 
-RenderModule::RenderModule() : overlay_(std::make_unique<Draw2D>(false)), scratch_(std::make_unique<Scratch>()) {}
+RenderModule::RenderModule()
+    : overlay_(std::make_unique<Draw2D>(false)), scratch_(std::make_unique<Scratch>()) {}
 
 RenderModule::RenderModule(Window& window, RenderModuleSettings settings)
-    : window_(&window), settings_(settings), overlay_(std::make_unique<Draw2D>(true)),
+    : window_(&window),
+      settings_(settings),
+      overlay_(std::make_unique<Draw2D>(true)),
       scratch_(std::make_unique<Scratch>()) {
     // Building the programs now keeps the first frame from paying for it.
     if (!gl::Device::Get()) log::Error("the renderer cannot draw: its shaders did not build");
@@ -65,11 +68,11 @@ void RenderModule::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Whatever no camera covers stays black rather than showing the last frame.
     const auto first = scratch_->planner.begin();
-    const bool firstCoversAll = first != scratch_->planner.end() && first->pixelRect.x <= 0.0f &&
-                                first->pixelRect.y <= 0.0f &&
-                                first->pixelRect.width >= static_cast<float>(Screen::Width()) &&
-                                first->pixelRect.height >= static_cast<float>(Screen::Height()) &&
-                                (first->clear == CameraClearFlags::Skybox || first->clear == CameraClearFlags::SolidColor);
+    const bool firstCoversAll =
+        first != scratch_->planner.end() && first->pixelRect.x <= 0.0f && first->pixelRect.y <= 0.0f &&
+        first->pixelRect.width >= static_cast<float>(Screen::Width()) &&
+        first->pixelRect.height >= static_cast<float>(Screen::Height()) &&
+        (first->clear == CameraClearFlags::Skybox || first->clear == CameraClearFlags::SolidColor);
     if (!firstCoversAll) {
         glViewport(0, 0, Screen::Width(), Screen::Height());
         glDisable(GL_SCISSOR_TEST);
@@ -112,7 +115,9 @@ bool RenderModule::SaveScreenshot(const std::string& pngPath) const {
     return WritePng(image, pngPath);
 }
 
-void RenderModule::RequestScreenshot(const std::string& pngPath) { pendingScreenshot_ = pngPath; }
+void RenderModule::RequestScreenshot(const std::string& pngPath) {
+    pendingScreenshot_ = pngPath;
+}
 
 void RenderModule::Present() {
     if (window_) window_->Present();

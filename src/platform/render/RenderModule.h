@@ -27,7 +27,7 @@ struct RenderModuleSettings {
 };
 
 class RenderModule : public EngineModule {
-public:
+  public:
     // Headless.
     RenderModule();
     // Draws into `window`, which must outlive the module.
@@ -57,7 +57,7 @@ public:
 
     size_t DrawCalls() const { return drawCalls_; }
 
-private:
+  private:
     struct Scratch;
     void Collect();
     Window* window_ = nullptr;

@@ -9,18 +9,24 @@
 
 namespace sk {
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Texture::Texture(Image image) : image_(std::move(image)), gpu_(std::make_unique<gl::GpuTexture>()) {}
 
-Texture::~Texture() { gl::Release(*gpu_); }
+Texture::~Texture() {
+    gl::Release(*gpu_);
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, const glm::u8vec4& fill) {
     return std::make_shared<Texture>(Image(width, height, fill));
 }
 
-std::shared_ptr<Texture> Texture::FromImage(Image image) { return std::make_shared<Texture>(std::move(image)); }
+std::shared_ptr<Texture> Texture::FromImage(Image image) {
+    return std::make_shared<Texture>(std::move(image));
+}
 
 std::shared_ptr<Texture> Texture::FromEncoded(const uint8_t* bytes, size_t size) {
     Image image = DecodeImage(bytes, size);
@@ -37,7 +43,9 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-glm::vec4 Texture::GetPixel(int x, int y) const { return glm::vec4(image_.At(x, y)) / 255.0f; }
+glm::vec4 Texture::GetPixel(int x, int y) const {
+    return glm::vec4(image_.At(x, y)) / 255.0f;
+}
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
     image_.Set(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});

@@ -24,7 +24,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };  // trilinear also builds 
 enum class WrapMode { Repeat, Clamp };
 
 class Texture {
-public:
+  public:
     // Use the factories; the constructor is public only for std::make_shared.
     explicit Texture(Image image);
     ~Texture();
@@ -45,7 +45,8 @@ public:
     glm::vec4 GetPixel(int x, int y) const;  // 0..1 per channel; transparent black outside
     void SetPixel(int x, int y, const glm::vec4& color);
     void SetPixels(Image image);
-    // Replaces the picture (and size) with decoded PNG or JPEG bytes; false, unchanged, when they are not one.
+    // Replaces the picture (and size) with decoded PNG or JPEG bytes; false, unchanged, when they are not
+    // one.
     bool LoadEncoded(const uint8_t* bytes, size_t size);
 
     // A new texture with the same pixels. With a GL context it is drawn into a temporary render target and
@@ -61,7 +62,7 @@ public:
     // Internal: the GL backend's upload state.
     gl::GpuTexture& Gpu() const { return *gpu_; }
 
-private:
+  private:
     Image image_;
     uint64_t version_ = 1;
     std::unique_ptr<gl::GpuTexture> gpu_;

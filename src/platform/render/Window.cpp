@@ -69,7 +69,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     const int version = epoxy_gl_version();
     const bool es = !epoxy_is_desktop_gl();
     if (version < (es ? 30 : 33)) {
-        log::Error("no {} window available: the driver offers version {}.{}", apiName, version / 10, version % 10);
+        log::Error("no {} window available: the driver offers version {}.{}", apiName, version / 10,
+                   version % 10);
         SDL_GL_DeleteContext(impl->context);
         SDL_DestroyWindow(impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -101,7 +102,9 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 void Window::SyncSize() {
     int w = 0, h = 0;
@@ -114,13 +117,18 @@ void Window::SyncSize() {
     }
 }
 
-int Window::Width() const { return impl_->width; }
-int Window::Height() const { return impl_->height; }
+int Window::Width() const {
+    return impl_->width;
+}
+int Window::Height() const {
+    return impl_->height;
+}
 
 float Window::PixelsPerPoint() const {
     int points = 0, ignored = 0;
     SDL_GetWindowSize(impl_->window, &points, &ignored);
-    return points > 0 && impl_->width > 0 ? static_cast<float>(impl_->width) / static_cast<float>(points) : 1.0f;
+    return points > 0 && impl_->width > 0 ? static_cast<float>(impl_->width) / static_cast<float>(points)
+                                          : 1.0f;
 }
 
 void Window::SetFullScreen(bool fullScreen) {
@@ -133,9 +141,13 @@ void Window::SetFullScreen(bool fullScreen) {
     SyncSize();
 }
 
-bool Window::FullScreen() const { return impl_->fullScreen; }
+bool Window::FullScreen() const {
+    return impl_->fullScreen;
+}
 
-GlApi Window::Api() const { return impl_->api; }
+GlApi Window::Api() const {
+    return impl_->api;
+}
 
 std::string Window::GlVersion() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -143,6 +155,8 @@ std::string Window::GlVersion() const {
     return std::string(version ? version : "?") + " / " + (renderer ? renderer : "?");
 }
 
-void* Window::NativeHandle() const { return impl_->window; }
+void* Window::NativeHandle() const {
+    return impl_->window;
+}
 
 }  // namespace sk

@@ -25,7 +25,7 @@ struct WindowSettings {
 };
 
 class Window {
-public:
+  public:
     // Null, after one log line saying why, when there is no display or no usable GL.
     static std::unique_ptr<Window> Create(const WindowSettings& settings);
     ~Window();
@@ -35,7 +35,7 @@ public:
     void Present();
     // Re-reads the drawable size into Screen (after a resize); cheap, called every frame by the renderer.
     void SyncSize();
-    int Width() const;   // drawable pixels
+    int Width() const;  // drawable pixels
     int Height() const;
     // Drawable pixels per window point (above 1 on high-density displays): SDL reports pointer positions in
     // points, Screen and cameras count pixels.
@@ -48,7 +48,7 @@ public:
     // The SDL window, for the input backend (SDL_Window*, type-erased so game code never sees SDL).
     void* NativeHandle() const;
 
-private:
+  private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

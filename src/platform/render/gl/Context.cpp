@@ -9,9 +9,15 @@ int g_lastGeneration = 0;
 bool g_es = false;
 }  // namespace
 
-int ContextGeneration() { return g_generation; }
-bool ContextAlive() { return g_generation != 0; }
-bool ContextIsEs() { return g_es; }
+int ContextGeneration() {
+    return g_generation;
+}
+bool ContextAlive() {
+    return g_generation != 0;
+}
+bool ContextIsEs() {
+    return g_es;
+}
 
 void OnContextCreated(bool es) {
     g_generation = ++g_lastGeneration;

@@ -22,7 +22,8 @@ Device* g_device = nullptr;
 int g_deviceGeneration = 0;
 
 const char* Header() {
-    return ContextIsEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    return ContextIsEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                         : "#version 330 core\n";
 }
 
 GLuint Compile(GLenum stage, const char* body, const char* label) {
@@ -35,7 +36,8 @@ GLuint Compile(GLenum stage, const char* body, const char* label) {
     if (!ok) {
         char info[2048] = {};
         glGetShaderInfoLog(shader, sizeof(info), nullptr, info);
-        log::Error("{} {} shader does not compile: {}", label, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+        log::Error("{} {} shader does not compile: {}", label,
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
         glDeleteShader(shader);
         return 0;
     }
@@ -76,7 +78,9 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 36);
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -211,8 +215,8 @@ void Device::EnsureQuadIndices(int quads) {
     }
     // Through a vertex array that already holds the buffer: core profiles have no default one.
     glBindVertexArray(quadVao);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     quadCapacity = quads;
 }
@@ -220,7 +224,8 @@ void Device::EnsureQuadIndices(int quads) {
 const GpuMesh* Device::Prepare(const Mesh& m) {
     GpuMesh& gpu = m.Gpu();
     const MeshData& data = m.Data();
-    if (gpu.generation == ContextGeneration() && gpu.version == m.Version()) return gpu.indexCount > 0 ? &gpu : nullptr;
+    if (gpu.generation == ContextGeneration() && gpu.version == m.Version())
+        return gpu.indexCount > 0 ? &gpu : nullptr;
     Release(gpu);
     gpu.generation = ContextGeneration();
     gpu.version = m.Version();
@@ -239,7 +244,10 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
         const glm::vec3 normal = i < data.normals.size() ? data.normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 uv = i < data.uvs.size() ? data.uvs[i] : glm::vec2(0.0f);
         const glm::vec4 c = i < data.colors.size() ? data.colors[i] : glm::vec4(1.0f);
-        v = {{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {uv.x, uv.y}, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
+        v = {{p.x, p.y, p.z},
+             {normal.x, normal.y, normal.z},
+             {uv.x, uv.y},
+             {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
     }
     const size_t indexCount = data.indices.size() / 3 * 3;
     gpu.shortIndices = n <= 65535;
@@ -249,26 +257,31 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     glGenBuffers(1, &gpu.ebo);
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(PackedVertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(PackedVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
     if (gpu.shortIndices) {
         std::vector<uint16_t> shorts(indexCount);
-        for (size_t i = 0; i < indexCount; ++i)
-            shorts[i] = static_cast<uint16_t>(data.indices[i]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 2), shorts.data(), GL_STATIC_DRAW);
+        for (size_t i = 0; i < indexCount; ++i) shorts[i] = static_cast<uint16_t>(data.indices[i]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 2), shorts.data(),
+                     GL_STATIC_DRAW);
     } else {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), data.indices.data(),
                      GL_STATIC_DRAW);
     }
     constexpr GLsizei stride = sizeof(PackedVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, color)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(indexCount);
     return &gpu;
@@ -301,7 +314,8 @@ unsigned Device::Prepare(const Texture* texture) {
         gpu.version = t.Version();
     }
     if (stale || gpu.filter != filter) {
-        if (t.filter == FilterMode::Trilinear && !stale && gpu.filter != filter) glGenerateMipmap(GL_TEXTURE_2D);
+        if (t.filter == FilterMode::Trilinear && !stale && gpu.filter != filter)
+            glGenerateMipmap(GL_TEXTURE_2D);
         const GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         const GLint min = t.filter == FilterMode::Point      ? GL_NEAREST
                           : t.filter == FilterMode::Bilinear ? GL_LINEAR

@@ -15,8 +15,8 @@ struct GpuMesh;
 
 struct MeshProgram {
     unsigned id = 0;
-    int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1, ambient = -1,
-        lit = -1, color = -1, texST = -1, fog = -1, fogColor = -1, texture = -1;
+    int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1,
+        ambient = -1, lit = -1, color = -1, texST = -1, fog = -1, fogColor = -1, texture = -1;
 };
 struct FlatProgram {
     unsigned id = 0;
@@ -41,7 +41,7 @@ struct BlitProgram {
 };
 
 class Device {
-public:
+  public:
     // The device of the current context, made on first use; null without a context or if a program failed
     // to build (logged once).
     static Device* Get();
@@ -66,7 +66,7 @@ public:
     // Grows the shared quad index buffer to cover `quads`.
     void EnsureQuadIndices(int quads);
 
-private:
+  private:
     bool Init();
     bool failed_ = false;
 };

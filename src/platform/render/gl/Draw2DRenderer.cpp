@@ -22,7 +22,9 @@ struct QuadVertex {
 };
 static_assert(sizeof(QuadVertex) == 20);
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 bool SameClip(const Draw2DCommand& a, const Draw2DCommand& b) {
     return a.clip.has_value() == b.clip.has_value() && (!a.clip || *a.clip == *b.clip);
@@ -55,7 +57,8 @@ void Draw2DRenderer::Flush(const glm::mat4& projection, const std::optional<Rect
     if (!device || count == 0) return;
     const Rect viewport = viewportPixels.value_or(
         Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
-    const auto vx = static_cast<GLint>(std::lround(viewport.x)), vy = static_cast<GLint>(std::lround(viewport.y));
+    const auto vx = static_cast<GLint>(std::lround(viewport.x)),
+               vy = static_cast<GLint>(std::lround(viewport.y));
     glViewport(vx, vy, static_cast<GLsizei>(std::lround(viewport.x + viewport.width)) - vx,
                static_cast<GLsizei>(std::lround(viewport.y + viewport.height)) - vy);
     glDisable(GL_DEPTH_TEST);
@@ -91,7 +94,8 @@ void Draw2DRenderer::Flush(const glm::mat4& projection, const std::optional<Rect
                 std::memcpy(v.color, rgba, 4);
             }
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size()), vertices_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size()), vertices_.data(),
+                     GL_STREAM_DRAW);
         // Runs of quads with the same texture and clip share one draw call.
         size_t runStart = 0;
         while (runStart < n) {

@@ -25,7 +25,9 @@ struct ParticleVertex {
 };
 static_assert(sizeof(ParticleVertex) == 28);
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void SetCameraRect(const Rect& r) {
     const GLint x = static_cast<GLint>(std::lround(r.x));
@@ -38,7 +40,8 @@ void SetCameraRect(const Rect& r) {
 
 }  // namespace
 
-size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
+size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting,
+                           bool flat) {
     if (pass.pixelRect.width < 1.0f || pass.pixelRect.height < 1.0f) return 0;
     glEnable(GL_SCISSOR_TEST);
     SetCameraRect(pass.pixelRect);
@@ -47,7 +50,8 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
     switch (pass.clear) {
         case CameraClearFlags::Skybox: {
             // Behind the sky (or instead of it, when there is none).
-            const glm::vec4 c = pass.sky ? pass.sky->GetVector("_HorizonColor", pass.background) : pass.background;
+            const glm::vec4 c =
+                pass.sky ? pass.sky->GetVector("_HorizonColor", pass.background) : pass.background;
             glClearColor(c.r, c.g, c.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -56,8 +60,11 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
             glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
 
     size_t calls = 0;
@@ -128,7 +135,8 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         }
         lastMaterial = &m;
         glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       nullptr);
         ++calls;
     }
     return calls;
@@ -141,8 +149,9 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     glm::mat4 rotationOnly = pass.view;
     rotationOnly[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     const glm::mat4 inv = glm::inverse(pass.projection * rotationOnly);
-    const glm::vec3 sunDir =
-        lighting.hasLight ? -lighting.lightDir : glm::normalize(look.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
+    const glm::vec3 sunDir = lighting.hasLight
+                                 ? -lighting.lightDir
+                                 : glm::normalize(look.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
     glUseProgram(p.id);
     glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
     glUniform3fv(p.zenith, 1, glm::value_ptr(glm::vec3(look.zenithColor)));
@@ -165,7 +174,8 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     return 1;
 }
 
-size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting) {
+size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pass,
+                                    const FrameLighting& lighting) {
     size_t quads = 0;
     for (const ParticleEffect* fx : pass.particles) quads += fx->Particles().size();
     if (quads == 0) return 0;
@@ -179,7 +189,8 @@ size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pa
             const glm::vec4 c = fx->ColorOf(particle);
             const uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
             for (const auto& corner : corners) {
-                const glm::vec3 p = particle.position + pass.right * (corner[0] * half) + pass.up * (corner[1] * half);
+                const glm::vec3 p =
+                    particle.position + pass.right * (corner[0] * half) + pass.up * (corner[1] * half);
                 ParticleVertex& v = *out++;
                 v.position[0] = p.x;
                 v.position[1] = p.y;
@@ -194,7 +205,8 @@ size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pa
     device.EnsureQuadIndices(static_cast<int>(std::min<size_t>(quads, 16384)));
     glBindVertexArray(device.particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, device.particleVbo);
-    // Re-specifying the whole store lets the driver hand us fresh memory instead of waiting on the last frame.
+    // Re-specifying the whole store lets the driver hand us fresh memory instead of waiting on the last
+    // frame.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size()), particleVertices_.data(),
                  GL_STREAM_DRAW);
     const ParticleProgram& p = device.particle;
@@ -214,7 +226,8 @@ size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pa
         // Each chunk restarts the 16-bit indices at its own first vertex.
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<void*>(first * 4 * 28));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<void*>(first * 4 * 28 + 12));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 28, reinterpret_cast<void*>(first * 4 * 28 + 20));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 28,
+                              reinterpret_cast<void*>(first * 4 * 28 + 20));
         glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<void*>(first * 4 * 28 + 24));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
         ++calls;

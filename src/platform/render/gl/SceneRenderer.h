@@ -21,17 +21,17 @@ struct FrameLighting {
     glm::vec3 ambient{0.4f};
     glm::vec3 fog{0.0f, 1.0f, 0.0f};  // enabled (0/1), end distance, 1 / (end - start)
     glm::vec3 fogColor{0.0f};
-    float time = 0.0f;                // drives the clouds
+    float time = 0.0f;  // drives the clouds
 };
 
 class SceneRenderer {
-public:
+  public:
     // Draws into the bound framebuffer; returns the number of draw calls.
     size_t Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
 
-private:
-    size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, const render::CameraPass& pass,
-                      const FrameLighting& lighting, bool flat);
+  private:
+    size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
+                      const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
     size_t DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
     size_t DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
 

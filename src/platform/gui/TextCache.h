@@ -1,0 +1,44 @@
+// Rendered texts as textures, kept per (font, string, pixel size, wrap width, alignment) so a label is
+// drawn by SDL_ttf once, not every frame. The least recently used ones go beyond the capacity. Owned by
+// the UI module, so the textures go before the GL context does.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/gui/Font.h"
+
+namespace sk {
+class Texture;
+}
+
+namespace sk::ui {
+
+class TextCache {
+public:
+    explicit TextCache(size_t capacity = 512) : capacity_(capacity) {}
+
+    // Null when the text is empty or cannot be drawn (also remembered, so a failure is not retried).
+    std::shared_ptr<Texture> Get(const Font& font, const std::string& text, int pixelSize, int wrapWidth,
+                                 HorizontalAlign align);
+    size_t Size() const { return entries_.size(); }
+    size_t Renders() const { return renders_; }  // SDL_ttf calls so far
+    void Clear() { entries_.clear(); }
+
+private:
+    using Key = std::tuple<std::string, std::string, int, int, int>;  // font file, text, size, wrap, align
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastUse = 0;
+    };
+    void Trim();
+
+    size_t capacity_;
+    std::map<Key, Entry> entries_;
+    uint64_t clock_ = 0;
+    size_t renders_ = 0;
+};
+
+}  // namespace sk::ui
