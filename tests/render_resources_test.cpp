@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Base64.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
@@ -179,6 +180,18 @@ TEST(Draw2DRecording, HeadlessPassesAreRecordedInOrderAndResetEachFrame) {
     EXPECT_FALSE(cmds[2].clip.has_value()) << "a new pass starts without a clip";
     engine.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(module->Overlay().Commands().size(), 4u) << "the list holds one frame";
+
+    // A pass in a camera's frame keeps the camera's rectangle as its viewport.
+    auto* camera = sk::GameObject::Create("canvas camera")->AddComponent<sk::Camera>();
+    camera->orthographic = true;
+    camera->rect = {0.5f, 0.0f, 0.5f, 1.0f};
+    sk::Draw2D& d = module->Overlay();
+    d.Begin(*camera);
+    d.DrawRect({-1, -1, 2, 2}, glm::vec4(1.0f));
+    d.End();
+    EXPECT_FALSE(d.Commands().back().yDown);
+    EXPECT_EQ(d.Commands().back().viewport, camera->PixelRect());
+    EXPECT_FALSE(d.Commands().front().viewport.has_value());
 }
 
 TEST(Particles, BurstsEmitOnPlayAndTrailsOnlyWhileMoving) {

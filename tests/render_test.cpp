@@ -130,8 +130,10 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
         red->GetTransform().SetPosition({0, 2, 0});
         red->GetTransform().SetEulerAngles({0, 30, 0});
         blue = sk::GameObject::Create("blue box");
-        blue->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineBox(0.6f, {0.1f, 0.2f, 1, 1})),
-                                             sk::Material::Create(sk::ShaderKind::Unlit));
+        // Its blue comes from a texture, so the textured shader is drawn too.
+        auto blueMaterial = sk::Material::Create(sk::ShaderKind::Unlit);
+        blueMaterial->mainTexture = sk::Texture::Create(2, 2, {25, 50, 255, 255});
+        blue->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(InlineBox(0.6f, {1, 1, 1, 1})), blueMaterial);
         blue->GetTransform().SetPosition({-5, 5, 4});
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/core/Log.h"
+#include "platform/gui/GuiModule.h"
 #include "platform/hostbridge/DesktopHost.h"
 #include "platform/hostbridge/HostBridge.h"
 #include "platform/hostbridge/RecordingHost.h"
@@ -28,7 +29,10 @@ Runtime::Runtime(const RuntimeSettings& settings) : settings_(settings) {}
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::string& error) {
     std::unique_ptr<Runtime> rt(new Runtime(settings));
     if (!settings.headless) {
-        rt->window_ = sk::Window::Create(sk::WindowSettings{});
+        sk::WindowSettings window;
+        window.width = settings.windowWidth;
+        window.height = settings.windowHeight;
+        rt->window_ = sk::Window::Create(window);
         if (!rt->window_) {
             error = "cannot open a window with OpenGL 3.3 (see the line above); run with --headless";
             return nullptr;
@@ -70,6 +74,7 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
         engine.AddModule(std::make_unique<sk::RenderModule>());
     else
         engine.AddModule(std::make_unique<sk::RenderModule>(*rt->window_));
+    engine.AddModule(std::make_unique<sk::GuiModule>());  // after the renderer: the UI draws over its frame
     scenes::RegisterAll(engine);
     return rt;
 }

@@ -23,6 +23,8 @@ struct RuntimeSettings {
     bool recordHost = false;    // tests: keep commands in a RecordingHost
     float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)
     bool realTime = true;               // windowed: the clock follows the wall clock
+    int windowWidth = 1280;
+    int windowHeight = 800;
 };
 
 class Runtime {

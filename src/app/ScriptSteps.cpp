@@ -10,6 +10,8 @@
 #include "app/ScriptRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/storage/SettingsStore.h"
 #include "state/StaticVariables.h"
@@ -138,6 +140,66 @@ void MessageStep(ScriptContext& c) {
     c.runtime.Engine().PostMessage(c.step.args[0], c.step.args[1], arg);
 }
 
+// The screen centre of a named UI object, where press, release and click touch it.
+std::optional<glm::vec2> UiCentre(ScriptContext& c, const std::string& name) {
+    sk::GameObject* object = sk::GameObject::Find(name);
+    if (!object) {
+        c.Fail("an active UI object named '" + name + "'", "none");
+        return std::nullopt;
+    }
+    const auto* rect = object->GetComponent<sk::ui::RectTransform>();
+    const sk::Rect screen = rect ? rect->ScreenRect() : sk::Rect();
+    if (!rect || screen.width <= 0.0f || screen.height <= 0.0f) {
+        c.Fail("'" + name + "' to be a UI object on a canvas", rect ? "an empty rectangle" : "no RectTransform");
+        return std::nullopt;
+    }
+    return screen.Center();
+}
+
+// Each waits until the UI has seen its touch, so a following step sees the effect.
+void PressStep(ScriptContext& c) {
+    sk::ScriptedInput* input = Scripted(c);
+    const auto at = input ? UiCentre(c, c.step.args[0]) : std::nullopt;
+    if (!at) return;
+    input->PointerDown(*at);
+    c.waitFrames = 1;
+}
+
+void ReleaseStep(ScriptContext& c) {
+    sk::ScriptedInput* input = Scripted(c);
+    const auto at = input ? UiCentre(c, c.step.args[0]) : std::nullopt;
+    if (!at) return;
+    input->PointerMove(*at);
+    input->PointerUp();
+    c.waitFrames = 1;
+}
+
+// The scripted pointer takes one press or release a frame, so the release comes a frame after the press.
+void ClickStep(ScriptContext& c) {
+    sk::ScriptedInput* input = Scripted(c);
+    const auto at = input ? UiCentre(c, c.step.args[0]) : std::nullopt;
+    if (!at) return;
+    input->PointerDown(*at);
+    input->PointerUp();
+    c.waitFrames = 2;
+}
+
+void ExpectText(ScriptContext& c) {
+    const auto& a = c.step.args;
+    if (a.size() != 3) return c.Fail("expect text OBJECT VALUE", "wrong arguments");
+    // The first active label of that name, else the first inactive one.
+    const sk::ui::Text* label = nullptr;
+    bool labelActive = false;
+    for (sk::GameObject* o : c.runtime.Engine().AllObjects()) {
+        const auto* text = o->Name() == a[1] ? o->GetComponent<sk::ui::Text>() : nullptr;
+        if (!text || (label && (labelActive || !o->ActiveInHierarchy()))) continue;
+        label = text;
+        labelActive = o->ActiveInHierarchy();
+    }
+    if (!label) return c.Fail("a text label named '" + a[1] + "'", "none");
+    if (label->text != a[2]) c.Fail("'" + a[1] + "' showing '" + a[2] + "'", "'" + label->text + "'");
+}
+
 bool Compare(double found, const std::string& op, double wanted) {
     if (op == "==") return std::abs(found - wanted) <= 1e-4 * std::max(1.0, std::abs(wanted));
     if (op == "!=") return !Compare(found, "==", wanted);
@@ -168,6 +230,8 @@ void Expect(ScriptContext& c) {
         const auto found = ScriptRunner::ReadValue(c.runtime, "setting:" + a[1]);
         if (!found) return c.Fail("setting '" + a[1] + "' = '" + a[2] + "'", "no such setting");
         if (*found != a[2]) c.Fail("setting '" + a[1] + "' = '" + a[2] + "'", "'" + *found + "'");
+    } else if (what == "text") {
+        ExpectText(c);
     } else if (what == "value") {
         if (a.size() != 4) return c.Fail("expect value NAME OP NUMBER", "wrong arguments");
         const auto found = ScriptRunner::ReadValue(c.runtime, a[1]);
@@ -261,6 +325,9 @@ std::map<std::string, StepVerb>& ScriptRunner::Verbs() {
         {"expect", {2, 4, "expect scene NAME | active OBJECT true|false | setting KEY VALUE | value NAME OP N", Expect}},
         {"print", {1, 1, "print NAME", Print}},
         {"set", {2, 2, "set NAME VALUE", Set}},
+        {"press", {1, 1, "press OBJECT", PressStep}},
+        {"release", {1, 1, "release OBJECT", ReleaseStep}},
+        {"click", {1, 1, "click OBJECT", ClickStep}},
     };
     return verbs;
 }

@@ -19,10 +19,16 @@ constexpr float kDefaultOrthographicSize = 5.0f;
 constexpr float kUiCameraDepth = 100.0f;
 }  // namespace
 
-Canvas::Canvas() { Registry().push_back(this); }
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::Canvas() {
+    Registry().push_back(this);
+}
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
 std::vector<Canvas*> Canvas::DrawOrder() {
     std::vector<Canvas*> order;
@@ -55,7 +61,8 @@ void Canvas::OnDestroy() {
 }
 
 Camera* Canvas::GetCamera() {
-    if (!uiCamera && !ownsCamera_) MakeCamera();
+    // Also when the camera it made is gone (a scene change took it before the canvas was marked to stay).
+    if (!uiCamera && !GetGameObject()->DestroyPending()) MakeCamera();
     return uiCamera.Get();
 }
 
@@ -71,6 +78,7 @@ Camera* Canvas::MakeCamera() {
     camera->depth = kUiCameraDepth;
     uiCamera = camera;
     ownsCamera_ = true;
+    if (GetGameObject()->SurvivesSceneChange()) DontDestroyOnLoad(object);
     return camera;
 }
 
@@ -80,7 +88,8 @@ void Canvas::Refresh() {
     auto* root = GetGameObject()->GetComponent<RectTransform>();
     if (!camera || !root) return;
     // The camera it made goes wherever the canvas goes, also across scene changes.
-    if (ownsCamera_ && GetGameObject()->SurvivesSceneChange() && !camera->GetGameObject()->SurvivesSceneChange())
+    if (ownsCamera_ && GetGameObject()->SurvivesSceneChange() &&
+        !camera->GetGameObject()->SurvivesSceneChange())
         DontDestroyOnLoad(camera->GetGameObject()->Root());
 
     const Rect pixelRect = camera->PixelRect();
@@ -88,9 +97,11 @@ void Canvas::Refresh() {
     const auto* scaler = GetGameObject()->GetComponent<CanvasScaler>();
     const float factor = scaler && scaler->Enabled() ? scaler->ScaleFactor(pixels) : 1.0f;
     const Transform& view = camera->GetTransform();
-    const float distance = std::clamp(planeDistance, camera->nearClipPlane + 1e-3f, camera->farClipPlane - 1e-3f);
+    const float distance =
+        std::clamp(planeDistance, camera->nearClipPlane + 1e-3f, camera->farClipPlane - 1e-3f);
     if (refreshed_ && pixels == pixels_ && factor == scaleFactor_ && view.Position() == cameraPosition_ &&
-        view.Rotation() == cameraRotation_ && camera->orthographicSize == orthographicSize_ && distance == distance_)
+        view.Rotation() == cameraRotation_ && camera->orthographicSize == orthographicSize_ &&
+        distance == distance_)
         return;
 
     refreshing_ = true;

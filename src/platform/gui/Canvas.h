@@ -1,11 +1,12 @@
 // The root of a UI layout, drawn by its own orthographic UI camera.
 //
 // The camera's world frame: the canvas fills the camera's view on a plane `planeDistance` in front of it,
-// and the view is 2 x orthographicSize world units high (10 by default). The canvas made camera sits at
-// (0, 0, -10) looking along +z, so the canvas spans world y -5..+5 and x -5·aspect..+5·aspect at z = 0:
-// a layout authored for 1280 x 800 has 80 reference pixels to the world unit, and world-space constants
-// of the game's UI code (a handle at height -3.5, one-unit slides) land on the screen where they look
-// right at any window size. The camera sees only the UI layer (5) and clears nothing but depth.
+// and the view is 2 x orthographicSize world units high (10 by default). The camera a canvas makes sits
+// at (0, 0, -10) looking along +z, so the canvas spans world y -5..+5 and x -5·aspect..+5·aspect at z = 0
+// whatever the window's size. On the 1280 x 800 reference screen a world unit is 80 reference pixels, and
+// the world-space constants of the game's UI code (a handle at height -3.5, one-unit slides) keep their
+// place on the screen at any size. That camera sees only the UI layer (5) and clears nothing but depth;
+// 3-D cameras should leave the layer out (see UiLayer.h). A given camera is used as it is set up.
 //
 //   GameObject* root = sk::ui::CreateObject("HUD");
 //   auto* canvas = root->AddComponent<sk::ui::Canvas>();   // makes "HUD Camera" when it wakes
@@ -30,13 +31,13 @@ namespace sk::ui {
 class RectTransform;
 
 class Canvas : public Component {
-public:
+  public:
     Canvas();
     ~Canvas() override;
 
     int sortingOrder = 0;
     float planeDistance = 10.0f;
-    // The camera that draws this canvas; when empty as the canvas wakes, it makes its own.
+    // The camera that draws this canvas; when empty as the canvas wakes (or later), it makes its own.
     Ref<Camera> uiCamera;
 
     // Every live canvas, in creation order.
@@ -59,7 +60,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     Camera* MakeCamera();
 
     float scaleFactor_ = 1.0f;
@@ -72,7 +73,6 @@ private:
     bool refreshed_ = false;
     bool refreshing_ = false;
     bool ownsCamera_ = false;
-    bool warnedPerspective_ = false;
 };
 
 }  // namespace sk::ui

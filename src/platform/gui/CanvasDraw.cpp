@@ -25,8 +25,8 @@ struct Walker {
     Draw2D& draw;
     TextCache& texts;
     PlaneFrame plane;
-    float canvasScale;   // world units per canvas unit
-    float scaleFactor;   // screen pixels per canvas unit
+    float canvasScale;  // world units per canvas unit
+    float scaleFactor;  // screen pixels per canvas unit
     std::vector<UiQuad> quads;
 
     void Visit(GameObject& object, float alpha) {
@@ -56,7 +56,9 @@ struct Walker {
     // The quad's corners in the canvas plane as a rectangle turned about its centre; a mirrored one
     // flips its picture instead.
     void Submit(const UiQuad& q, const glm::mat4& toWorld, const glm::vec4& color) {
-        auto corner = [&](float x, float y) { return plane(glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f))); };
+        auto corner = [&](float x, float y) {
+            return plane(glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)));
+        };
         const glm::vec2 c0 = corner(q.rect.x, q.rect.y);
         const glm::vec2 ex = corner(q.rect.x + q.rect.width, q.rect.y) - c0;
         const glm::vec2 ey = corner(q.rect.x, q.rect.y + q.rect.height) - c0;
@@ -91,8 +93,8 @@ void DrawCanvas(Canvas& canvas, Draw2D& draw, TextCache& texts) {
     const glm::vec3 origin = view.Position() + forward * canvas.PlaneDistance();
     const PlaneFrame plane{origin, view.Right(), view.Up()};
     // Plane coordinates (x, y) are the world point origin + right·x + up·y.
-    const glm::mat4 planeToWorld(glm::vec4(plane.right, 0.0f), glm::vec4(plane.up, 0.0f), glm::vec4(forward, 0.0f),
-                                 glm::vec4(origin, 1.0f));
+    const glm::mat4 planeToWorld(glm::vec4(plane.right, 0.0f), glm::vec4(plane.up, 0.0f),
+                                 glm::vec4(forward, 0.0f), glm::vec4(origin, 1.0f));
     draw.Begin(camera->ViewProjectionMatrix() * planeToWorld, false, camera->PixelRect());
     const float canvasScale = std::abs(canvas.GetTransform().LossyScale().x);
     Walker walker{draw, texts, plane, canvasScale, canvas.ScaleFactor(), {}};

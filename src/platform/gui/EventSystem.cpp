@@ -70,7 +70,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) {
         CollectTargets(*canvas->GetGameObject(), true, targets);
         for (auto g = targets.rbegin(); g != targets.rend(); ++g) {
             const RectTransform* rect = (*g)->GetRectTransform();
-            if (rect && rect->ContainsScreenPoint(screen)) hits.push_back({*g, (*g)->GetGameObject(), canvas});
+            if (rect && rect->ContainsScreenPoint(screen))
+                hits.push_back({*g, (*g)->GetGameObject(), canvas});
         }
     }
     return hits;
@@ -98,7 +99,8 @@ void EventSystem::Process(const InputState& input) {
             case TouchPhase::Moved:
                 if (it != presses_.end()) Moved(it->second, touch.position);
                 break;
-            case TouchPhase::Stationary: break;
+            case TouchPhase::Stationary:
+                break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
                 if (it != presses_.end()) {

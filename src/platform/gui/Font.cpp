@@ -110,7 +110,9 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-const std::string& Font::Path() const { return impl_->path; }
+const std::string& Font::Path() const {
+    return impl_->path;
+}
 
 std::shared_ptr<Font> Font::Open(const std::string& path, int faceIndex, std::string& why) {
     if (!TtfReady()) {
@@ -136,14 +138,16 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
     return font;
 }
 
-void Font::SetDefaultPath(const std::string& path) { DefaultState().settingPath = path; }
+void Font::SetDefaultPath(const std::string& path) {
+    DefaultState().settingPath = path;
+}
 
 std::shared_ptr<Font> Font::Default() {
     DefaultFont& state = DefaultState();
     const char* env = std::getenv("SKYLARK_FONT");
-    const std::string request = env && *env                   ? std::string("env:") + env
+    const std::string request = env && *env                  ? std::string("env:") + env
                                 : !state.settingPath.empty() ? "setting:" + state.settingPath
-                                                              : std::string("fontconfig");
+                                                             : std::string("fontconfig");
     if (state.resolved && state.resolvedFor == request) return state.font;
     state.resolved = true;
     state.resolvedFor = request;
@@ -162,9 +166,10 @@ std::shared_ptr<Font> Font::Default() {
         int index = 0;
         const std::string path = MatchFamily(kFamily, index);
         if (path.empty())
-            log::Error("font '{}' not found through fontconfig (install fonts-wqy-microhei, or set SKYLARK_FONT "
-                       "to a font file); texts draw nothing",
-                       kFamily);
+            log::Error(
+                "font '{}' not found through fontconfig (install fonts-wqy-microhei, or set SKYLARK_FONT "
+                "to a font file); texts draw nothing",
+                kFamily);
         else if (!(state.font = Open(path, index, why)))
             log::Error("font '{}' ({}) cannot be opened ({}); texts draw nothing", kFamily, path, why);
     }
@@ -179,7 +184,8 @@ bool Font::HasGlyph(char32_t codePoint) const {
 Image Font::RenderGlyph(char32_t codePoint, int pixelSize) const {
     TTF_Font* font = impl_->At(pixelSize);
     if (!font) return {};
-    return ToImage(TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255}));
+    return ToImage(
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255}));
 }
 
 Image Font::Render(const std::string& utf8, int pixelSize, int wrapWidth, HorizontalAlign align) const {

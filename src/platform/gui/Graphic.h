@@ -33,7 +33,7 @@ struct PopulateContext {
 };
 
 class Graphic : public Component, public Tintable {
-public:
+  public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;  // takes pointer hits
 
@@ -48,7 +48,10 @@ public:
 
     virtual void Populate(const PopulateContext& context, std::vector<UiQuad>& out) const = 0;
 
-private:
+    // Says once when the object cannot be laid out (it was not made with sk::ui::CreateObject).
+    void Start() override;
+
+  private:
     glm::vec4 stateTint_{1.0f};
 };
 

@@ -18,8 +18,12 @@ PassState& State() {
 }
 }  // namespace
 
-GuiPass Gui::CurrentPass() { return State().pass; }
-bool Gui::InPass() { return State().open; }
+GuiPass Gui::CurrentPass() {
+    return State().pass;
+}
+bool Gui::InPass() {
+    return State().open;
+}
 
 void Gui::BeginPass(GuiPass pass, Draw2D* target) {
     PassState& s = State();
@@ -37,8 +41,12 @@ void Gui::EndPass() {
     s.pass = GuiPass::Layout;
 }
 
-glm::mat3 Gui::GetMatrix() { return State().matrix; }
-void Gui::SetMatrix(const glm::mat3& matrix) { State().matrix = matrix; }
+glm::mat3 Gui::GetMatrix() {
+    return State().matrix;
+}
+void Gui::SetMatrix(const glm::mat3& matrix) {
+    State().matrix = matrix;
+}
 
 void Gui::RotateAroundPivot(float angleDegrees, glm::vec2 pivot) {
     const float a = glm::radians(angleDegrees);
@@ -98,7 +106,8 @@ Quad2D Gui::TransformedQuad(const glm::mat3& m, const Rect& rect) {
 
 void Gui::DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture) {
     PassState& s = State();
-    if (!s.open || s.pass != GuiPass::Repaint || !s.target) return;
+    // A missing texture draws nothing rather than a white box.
+    if (!s.open || s.pass != GuiPass::Repaint || !s.target || !texture) return;
     Quad2D q = TransformedQuad(s.matrix, rect);
     q.texture = texture;
     q.color = color;

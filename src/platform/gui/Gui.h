@@ -25,19 +25,20 @@ namespace sk {
 class Texture;
 
 class Gui {
-public:
+  public:
     // The pass running now (Layout outside the passes).
     static GuiPass CurrentPass();
     static bool InPass();
 
     // Draws the texture stretched into `rect` (screen pixels from the top-left, y down), through the
-    // matrix, tinted by `color`; only in the repaint pass.
+    // matrix, tinted by `color`; only in the repaint pass. A null texture draws nothing.
     static void DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture);
 
     // The 2-D transform of the pass (homogeneous, column vectors); save it before changing it.
     static glm::mat3 GetMatrix();
     static void SetMatrix(const glm::mat3& matrix);
-    // Turns what is drawn next about `pivot` (screen pixels, y down): clockwise on screen for positive angles.
+    // Turns what is drawn next about `pivot` (screen pixels, y down): clockwise on screen for positive
+    // angles.
     static void RotateAroundPivot(float angleDegrees, glm::vec2 pivot);
 
     inline static glm::vec4 color{1.0f};
@@ -47,7 +48,7 @@ public:
     // approximated by the scale along each turned axis.
     static Quad2D TransformedQuad(const glm::mat3& matrix, const Rect& rect);
 
-private:
+  private:
     friend class GuiModule;
     static void BeginPass(GuiPass pass, Draw2D* target);
     static void EndPass();

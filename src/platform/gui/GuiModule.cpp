@@ -15,7 +15,9 @@ namespace sk {
 GuiModule::GuiModule() = default;
 GuiModule::~GuiModule() = default;
 
-GuiModule* GuiModule::Current() { return Engine::Exists() ? Engine::Current().GetModule<GuiModule>() : nullptr; }
+GuiModule* GuiModule::Current() {
+    return Engine::Exists() ? Engine::Current().GetModule<GuiModule>() : nullptr;
+}
 
 Draw2D& GuiModule::Overlay() {
     if (RenderModule* render = Engine::Current().GetModule<RenderModule>()) return render->Overlay();
@@ -46,7 +48,8 @@ void GuiModule::EndGuiPass(GuiPass pass) {
     Draw2D& draw = Overlay();
     const glm::vec4 fade = CameraFade::Color();
     if (fade.a > 0.0f)
-        draw.DrawRect({0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, fade);
+        draw.DrawRect({0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+                      fade);
     draw.End();
 }
 

@@ -24,36 +24,36 @@ class GameObject;
 namespace sk::ui {
 
 struct PointerEventData {
-    int pointerId = 0;                   // the touch's finger id (0: the mouse)
-    glm::vec2 position{0.0f};            // screen pixels, origin at the lower-left
-    glm::vec2 delta{0.0f};               // since the last event of this touch
+    int pointerId = 0;         // the touch's finger id (0: the mouse)
+    glm::vec2 position{0.0f};  // screen pixels, origin at the lower-left
+    glm::vec2 delta{0.0f};     // since the last event of this touch
     glm::vec2 pressPosition{0.0f};
-    Ref<GameObject> pointerPress;        // the object that was pressed (has the handler)
-    Ref<GameObject> rawPointerPress;     // the graphic's object the press hit
+    Ref<GameObject> pointerPress;           // the object that was pressed (has the handler)
+    Ref<GameObject> rawPointerPress;        // the graphic's object the press hit
     Ref<GameObject> pointerCurrentRaycast;  // the graphic's object under the pointer now
-    Ref<Camera> pressEventCamera;        // the camera of the canvas pressed
+    Ref<Camera> pressEventCamera;           // the camera of the canvas pressed
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& event) = 0;
 };
 
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEventData& event) = 0;
 };

@@ -74,7 +74,9 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 
 // ---- laying out ------------------------------------------------------------------------------------------
 
-void RectTransform::Absorb() { anchoredPosition_ = AnchoredPosition(); }
+void RectTransform::Absorb() {
+    anchoredPosition_ = AnchoredPosition();
+}
 
 void RectTransform::AbsorbTree() {
     Absorb();
@@ -105,8 +107,12 @@ void RectTransform::LayoutTree() {
 
 // Each setter first takes in any move made to the transform directly, against the old anchors, so a
 // tweened position survives a change of layout.
-void RectTransform::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, anchorMax_); }
-void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin_, anchor); }
+void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
+void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     AbsorbTree();
@@ -142,6 +148,17 @@ void RectTransform::WorldCorners(glm::vec3 corners[4]) const {
     corners[1] = t.TransformPoint({r.x + r.width, r.y, 0.0f});
     corners[2] = t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f});
     corners[3] = t.TransformPoint({r.x, r.y + r.height, 0.0f});
+}
+
+Rect RectTransform::WorldRect() const {
+    glm::vec3 corners[4];
+    WorldCorners(corners);
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    for (const glm::vec3& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 Rect RectTransform::ScreenRect() const {

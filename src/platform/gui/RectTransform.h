@@ -27,7 +27,7 @@ namespace sk::ui {
 class Canvas;
 
 class RectTransform : public Component {
-public:
+  public:
     glm::vec2 AnchorMin() const { return anchorMin_; }
     glm::vec2 AnchorMax() const { return anchorMax_; }
     glm::vec2 Pivot() const { return pivot_; }
@@ -48,6 +48,9 @@ public:
     Rect LocalRect() const;
     // The corners in world space: lower-left, lower-right, upper-right, upper-left.
     void WorldCorners(glm::vec3 corners[4]) const;
+    // The bounds of those corners in world x and y: the rectangle in the canvas's world frame (for the
+    // canvas's own camera, which looks along +z).
+    Rect WorldRect() const;
     // The rectangle on screen (pixels, origin at the lower-left) as the canvas's camera shows it: the
     // bounds of the corners. Empty when the object is not under a canvas.
     Rect ScreenRect() const;
@@ -65,7 +68,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     friend class Canvas;
     const RectTransform* ParentRect() const;
     glm::vec2 AnchorReference() const;  // in the parent's space

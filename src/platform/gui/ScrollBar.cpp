@@ -11,7 +11,9 @@ namespace sk::ui {
 int ScrollBar::Axis() const {
     return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
 }
-bool ScrollBar::Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool ScrollBar::Reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 RectTransform* ScrollBar::Track() const {
     const RectTransform* handle = handleRect.Get();
@@ -107,7 +109,8 @@ void ScrollBar::OnPointerUp(const PointerEventData& event) {
 void ScrollBar::OnDrag(const PointerEventData& event) {
     RectTransform* track = Track();
     glm::vec2 local;
-    if (!dragging_ || !IsInteractable() || !track || !track->ScreenPointToLocal(event.position, local)) return;
+    if (!dragging_ || !IsInteractable() || !track || !track->ScreenPointToLocal(event.position, local))
+        return;
     SetValue(ValueAt(local - dragOffset_));
 }
 

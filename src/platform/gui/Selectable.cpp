@@ -10,10 +10,18 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetGameObject()->GetComponent<Graphic>();
 }
 
-bool Selectable::IsInteractable() const { return interactable && GroupRules::Interactable(*GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && GroupRules::Interactable(*GetGameObject());
+}
+
+Graphic* Selectable::Target() {
+    // A graphic added after the control is still found.
+    if (!targetGraphic) targetGraphic = GetGameObject()->GetComponent<Graphic>();
+    return targetGraphic.Get();
+}
 
 void Selectable::ApplyTint() {
-    Graphic* target = targetGraphic.Get();
+    Graphic* target = Target();
     if (!target) return;
     const bool usable = IsInteractable();
     target->SetStateTint(!usable ? disabledColor : pressed_ ? pressedColor : normalColor);
@@ -25,7 +33,9 @@ void Selectable::OnDisable() {
 }
 
 // Interactable can change from anywhere; the tint catches up once a frame.
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     pressed_ = IsInteractable();

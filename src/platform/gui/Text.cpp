@@ -16,7 +16,7 @@ void Text::Populate(const PopulateContext& context, std::vector<UiQuad>& out) co
     if (!face) return;
     const auto column = static_cast<int>(alignment) % 3;
     const auto row = static_cast<int>(alignment) / 3;
-    const HorizontalAlign align = column == 0 ? HorizontalAlign::Left
+    const HorizontalAlign align = column == 0   ? HorizontalAlign::Left
                                   : column == 1 ? HorizontalAlign::Center
                                                 : HorizontalAlign::Right;
     const Rect r = layout->LocalRect();

@@ -9,15 +9,25 @@
 
 namespace sk::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;             // break lines at the rectangle's width (else only at '\n')
-    std::shared_ptr<Font> font;   // null: Font::Default()
+    bool wrap = true;            // break lines at the rectangle's width (else only at '\n')
+    std::shared_ptr<Font> font;  // null: Font::Default()
 
     void Populate(const PopulateContext& context, std::vector<UiQuad>& out) const override;
 };

@@ -6,8 +6,8 @@
 
 namespace sk::ui {
 
-std::shared_ptr<Texture> TextCache::Get(const Font& font, const std::string& text, int pixelSize, int wrapWidth,
-                                        HorizontalAlign align) {
+std::shared_ptr<Texture> TextCache::Get(const Font& font, const std::string& text, int pixelSize,
+                                        int wrapWidth, HorizontalAlign align) {
     if (text.empty()) return nullptr;
     Key key{font.Path(), text, pixelSize, wrapWidth, static_cast<int>(align)};
     auto it = entries_.find(key);

@@ -9,6 +9,11 @@ void Toggle::Awake() {
     ShowGraphic();
 }
 
+// Again before the first frame: builders often set the mark after adding the toggle.
+void Toggle::Start() {
+    ShowGraphic();
+}
+
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     SetIsOnWithoutNotify(on);

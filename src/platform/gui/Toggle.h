@@ -6,7 +6,7 @@
 namespace sk::ui {
 
 class Toggle : public Selectable, public PointerClickHandler {
-public:
+  public:
     Ref<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 
@@ -16,9 +16,10 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     void Awake() override;
+    void Start() override;
     void OnPointerClick(const PointerEventData& event) override;
 
-private:
+  private:
     void ShowGraphic();
     bool isOn_ = false;
 };

@@ -6,7 +6,9 @@
 
 namespace sk::ui {
 
-void ExcludeUiLayer(Camera& camera) { camera.cullingMask &= ~kLayerMask; }
+void ExcludeUiLayer(Camera& camera) {
+    camera.cullingMask &= ~kLayerMask;
+}
 
 GameObject* CreateObject(const std::string& name, Transform* parent) {
     GameObject* object = GameObject::Create(name, parent);

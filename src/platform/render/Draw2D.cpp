@@ -57,7 +57,7 @@ void Draw2D::Draw(const Quad2D& quad) {
         log::Error("Draw2D::Draw outside Begin/End; the quad is dropped");
         return;
     }
-    commands_.push_back({quad, pass_, yDown_, clip_});
+    commands_.push_back({quad, pass_, yDown_, clip_, viewport_});
 }
 
 void Draw2D::DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture, const glm::vec4& color) {

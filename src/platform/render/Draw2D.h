@@ -42,7 +42,8 @@ struct Draw2DCommand {
     Quad2D quad;
     int pass = 0;  // counts Begin() calls since the frame began
     bool yDown = true;
-    std::optional<Rect> clip;  // in the pass's coordinates
+    std::optional<Rect> clip;      // in the pass's coordinates
+    std::optional<Rect> viewport;  // the pass's, in screen pixels; empty: the whole window
 };
 
 namespace gl {

@@ -26,10 +26,10 @@ const char* Header() {
                          : "#version 330 core\n";
 }
 
-GLuint Compile(GLenum stage, const char* body, const char* label) {
+GLuint Compile(GLenum stage, const char* body, const char* label, const char* defines) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {Header(), body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {Header(), defines, body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -44,9 +44,9 @@ GLuint Compile(GLenum stage, const char* body, const char* label) {
     return shader;
 }
 
-GLuint Link(const char* vs, const char* fs, const char* label) {
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs, label);
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, label);
+GLuint Link(const char* vs, const char* fs, const char* label, const char* defines = "") {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs, label, defines);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, label, defines);
     if (!v || !f) {
         if (v) glDeleteShader(v);
         if (f) glDeleteShader(f);
@@ -103,7 +103,8 @@ void Device::Destroy() {
     if (!g_device) return;
     Device& d = *g_device;
     if (g_deviceGeneration == ContextGeneration()) {
-        for (GLuint p : {d.mesh.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+        for (GLuint p :
+             {d.mesh.id, d.meshTextured.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
             if (p) glDeleteProgram(p);
         const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
         glDeleteVertexArrays(3, vaos);
@@ -116,27 +117,32 @@ void Device::Destroy() {
 
 bool Device::Init() {
     mesh.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+    meshTextured.id =
+        Link(shaders::kMeshVertex, shaders::kMeshFragment, "textured mesh", "#define TEXTURED 1\n");
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
     blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!mesh.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id) return false;
+    if (!mesh.id || !meshTextured.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
+        return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-    mesh.model = at(mesh.id, "uModel");
-    mesh.normalMatrix = at(mesh.id, "uNormalMatrix");
-    mesh.viewProj = at(mesh.id, "uViewProj");
-    mesh.cameraPos = at(mesh.id, "uCameraPos");
-    mesh.lightDir = at(mesh.id, "uLightDir");
-    mesh.lightColor = at(mesh.id, "uLightColor");
-    mesh.ambient = at(mesh.id, "uAmbient");
-    mesh.lit = at(mesh.id, "uLit");
-    mesh.color = at(mesh.id, "uColor");
-    mesh.texST = at(mesh.id, "uTexST");
-    mesh.fog = at(mesh.id, "uFog");
-    mesh.fogColor = at(mesh.id, "uFogColor");
-    mesh.texture = at(mesh.id, "uTexture");
+    for (MeshProgram* p : {&mesh, &meshTextured}) {
+        p->model = at(p->id, "uModel");
+        p->normalMatrix = at(p->id, "uNormalMatrix");
+        p->viewProj = at(p->id, "uViewProj");
+        p->cameraPos = at(p->id, "uCameraPos");
+        p->lightDir = at(p->id, "uLightDir");
+        p->lightColor = at(p->id, "uLightColor");
+        p->ambient = at(p->id, "uAmbient");
+        p->lit = at(p->id, "uLit");
+        p->color = at(p->id, "uColor");
+        p->texST = at(p->id, "uTexST");
+        p->fog = at(p->id, "uFog");
+        p->fogColor = at(p->id, "uFogColor");
+        p->texture = at(p->id, "uTexture");
+    }
     flat.model = at(flat.id, "uModel");
     flat.viewProj = at(flat.id, "uViewProj");
     flat.color = at(flat.id, "uColor");
@@ -157,8 +163,8 @@ bool Device::Init() {
     quad.texture = at(quad.id, "uTexture");
     blit.texture = at(blit.id, "uTexture");
     // Every sampler reads unit 0.
-    for (auto [program, location] : {std::pair{mesh.id, mesh.texture}, std::pair{quad.id, quad.texture},
-                                     std::pair{blit.id, blit.texture}}) {
+    for (auto [program, location] : {std::pair{meshTextured.id, meshTextured.texture},
+                                     std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
         glUseProgram(program);
         glUniform1i(location, 0);
     }

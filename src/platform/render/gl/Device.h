@@ -48,7 +48,8 @@ class Device {
     // Frees every GL object (the context must still be current).
     static void Destroy();
 
-    MeshProgram mesh;
+    MeshProgram mesh;          // untextured materials
+    MeshProgram meshTextured;  // materials with a main texture
     FlatProgram flat;
     SkyProgram sky;
     ParticleProgram particle;

@@ -100,19 +100,21 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         glUseProgram(device.flat.id);
         glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     } else {
-        const MeshProgram& p = device.mesh;
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
-        glUniform3fv(p.cameraPos, 1, glm::value_ptr(pass.position));
-        glUniform3fv(p.lightDir, 1, glm::value_ptr(lighting.lightDir));
-        glUniform3fv(p.lightColor, 1, glm::value_ptr(lighting.lightColor));
-        glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
-        glUniform3fv(p.fog, 1, glm::value_ptr(lighting.fog));
-        glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+        for (const MeshProgram* p : {&device.mesh, &device.meshTextured}) {
+            glUseProgram(p->id);
+            glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+            glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
+            glUniform3fv(p->lightDir, 1, glm::value_ptr(lighting.lightDir));
+            glUniform3fv(p->lightColor, 1, glm::value_ptr(lighting.lightColor));
+            glUniform3fv(p->ambient, 1, glm::value_ptr(lighting.ambient));
+            glUniform3fv(p->fog, 1, glm::value_ptr(lighting.fog));
+            glUniform3fv(p->fogColor, 1, glm::value_ptr(lighting.fogColor));
+        }
         glActiveTexture(GL_TEXTURE0);
     }
     size_t calls = 0;
     const Material* lastMaterial = nullptr;
+    const MeshProgram* current = flat ? nullptr : &device.meshTextured;  // the one bound last
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
@@ -122,15 +124,23 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
             if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
         } else {
-            const MeshProgram& p = device.mesh;
+            const MeshProgram* wanted = m.mainTexture ? &device.meshTextured : &device.mesh;
+            if (wanted != current) {
+                current = wanted;
+                glUseProgram(current->id);
+                lastMaterial = nullptr;  // material uniforms belong to each program
+            }
+            const MeshProgram& p = *current;
             glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
             glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
             if (&m != lastMaterial) {
                 glUniform4fv(p.color, 1, glm::value_ptr(m.color));
-                const glm::vec4 st(m.mainTextureScale, m.mainTextureOffset);
-                glUniform4fv(p.texST, 1, glm::value_ptr(st));
                 glUniform1f(p.lit, m.IsLit() ? 1.0f : 0.0f);
-                device.Prepare(m.mainTexture.get());  // binds it to unit 0
+                if (m.mainTexture) {
+                    const glm::vec4 st(m.mainTextureScale, m.mainTextureOffset);
+                    glUniform4fv(p.texST, 1, glm::value_ptr(st));
+                    device.Prepare(m.mainTexture.get());  // binds it to unit 0
+                }
             }
         }
         lastMaterial = &m;

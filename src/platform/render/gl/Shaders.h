@@ -6,7 +6,9 @@
 namespace sk::gl::shaders {
 
 // Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
-// large flat surfaces are subdivided so it does not show), the texture per fragment.
+// large flat surfaces are subdivided so it does not show), the texture per fragment. Built twice, with and
+// without TEXTURED: most of our surfaces are vertex-coloured only, and a texture fetch per pixel is the
+// dearest thing a software rasterizer does.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -47,7 +49,11 @@ uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 c = vColor * texture(uTexture, vUv);
+#else
+    vec4 c = vColor;
+#endif
     fragColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
 )";

@@ -1,0 +1,81 @@
+// The flying scene drawn for real at 1280 x 720 on Mesa's software rasterizer (offscreen EGL), against a
+// bare frame of the same scene that only clears and draws the same triangles with one flat shader; the
+// start-up from nothing to the first drawn frame; and the peak memory of the process.
+// Targets: flying frame at most 1.5 x the bare frame and under 16.7 ms with 2 render threads (run with
+// LP_NUM_THREADS=2); start-up under 0.5 s; peak memory under 200 MB. Read the medians.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/Runtime.h"
+#include "platform/render/RenderModule.h"
+#include "scenes/Scenes.h"
+#include "state/StaticVariables.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<app::Runtime> FlyingScene(bool flat) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("DISPLAY");
+    app::RuntimeSettings settings;
+    settings.headless = false;
+    settings.realTime = false;
+    settings.recordHost = true;
+    settings.windowWidth = 1280;
+    settings.windowHeight = 720;
+    std::string error;
+    auto runtime = app::Runtime::Create(settings, error);
+    if (!runtime) return nullptr;
+    runtime->Engine().GetModule<sk::RenderModule>()->Settings().flatShading = flat;
+    StaticVariables::selectedFlight = 1;
+    runtime->Engine().LoadSceneNow(scenes::TestGround);
+    return runtime;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void Frames(benchmark::State& state, bool flat) {
+    auto runtime = FlyingScene(flat);
+    if (!runtime) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) runtime->Frame();  // shaders compiled, zoom over
+    StaticVariables::sliderVal = 1.0f;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        runtime->Frame();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["peakMB"] = PeakMegabytes();
+}
+
+void FlyingSceneFrame(benchmark::State& state) { Frames(state, false); }
+void BareFrameSameTriangles(benchmark::State& state) { Frames(state, true); }
+BENCHMARK(FlyingSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(5);
+BENCHMARK(BareFrameSameTriangles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(5);
+
+void StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto runtime = FlyingScene(false);
+        if (!runtime) {
+            state.SkipWithError("no offscreen GL context");
+            return;
+        }
+        runtime->Frame();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
