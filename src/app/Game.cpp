@@ -52,6 +52,7 @@ int RunGame(const Options& options) {
     settings.headless = options.headless;
     settings.dataDir = options.dataDir;
     settings.hostLog = options.hostLog;
+    settings.scripted = script.has_value();
     std::string error;
     std::unique_ptr<Runtime> runtime = Runtime::Create(settings, error);
     if (!runtime) {

@@ -11,6 +11,7 @@
 #include "platform/hostbridge/DesktopHost.h"
 #include "platform/hostbridge/HostBridge.h"
 #include "platform/hostbridge/RecordingHost.h"
+#include "platform/input/LayeredInputSource.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -57,6 +58,13 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
         auto scripted = std::make_unique<sk::ScriptedInput>();
         rt->scripted_ = scripted.get();
         engine.AddModule(std::make_unique<sk::InputModule>(std::move(scripted)));
+    } else if (settings.scripted) {
+        auto layers = std::make_unique<sk::LayeredInputSource>();
+        layers->Add(std::make_unique<sk::SdlInputSource>());
+        auto scripted = std::make_unique<sk::ScriptedInput>();
+        rt->scripted_ = scripted.get();
+        layers->Add(std::move(scripted));
+        engine.AddModule(std::make_unique<sk::InputModule>(std::move(layers)));
     } else {
         engine.AddModule(std::make_unique<sk::InputModule>(std::make_unique<sk::SdlInputSource>()));
     }

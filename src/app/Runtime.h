@@ -21,6 +21,7 @@ struct RuntimeSettings {
     std::string dataDir;        // empty: an in-memory store
     std::string hostLog;        // desktop host's command file
     bool recordHost = false;    // tests: keep commands in a RecordingHost
+    bool scripted = false;      // windowed: a script's input is laid over the window's
     float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)
     bool realTime = true;               // windowed: the clock follows the wall clock
     int windowWidth = 1280;
@@ -34,7 +35,7 @@ public:
     ~Runtime();
 
     sk::Engine& Engine() { return *engine_; }
-    // The scripted input source (headless runs); null in a window.
+    // The scripted input source (headless runs, and scripted windowed ones); null otherwise.
     sk::ScriptedInput* Scripted() const { return scripted_; }
     sk::SettingsStore& Store() { return *store_; }
     sk::RecordingHost* Recording() const { return recording_; }

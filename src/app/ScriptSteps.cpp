@@ -38,7 +38,7 @@ std::optional<glm::vec2> Point(ScriptContext& c, size_t first) {
 
 sk::ScriptedInput* Scripted(ScriptContext& c) {
     sk::ScriptedInput* input = c.runtime.Scripted();
-    if (!input) c.failure = "input steps need a headless run (--headless)";
+    if (!input) c.failure = "input steps need the scripted input source";
     return input;
 }
 

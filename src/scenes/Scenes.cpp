@@ -6,6 +6,7 @@ void RegisterAll(sk::Engine& engine) {
     engine.RegisterScene(First, BuildStart);
     engine.RegisterScene(TestGround, BuildTestGround);
     engine.RegisterScene(TestGroundAir, BuildTestGroundAir);
+    engine.RegisterScene(FinalScene, BuildFinalScene);
 }
 
 }  // namespace scenes

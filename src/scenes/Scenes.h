@@ -8,6 +8,7 @@ namespace scenes {
 inline constexpr const char* First = "Start";
 inline constexpr const char* TestGround = "TestGround";
 inline constexpr const char* TestGroundAir = "TestGroundAir";
+inline constexpr const char* FinalScene = "FinalScene";  // the flying scene
 
 void RegisterAll(sk::Engine& engine);
 
@@ -15,5 +16,6 @@ void RegisterAll(sk::Engine& engine);
 void BuildStart();
 void BuildTestGround();
 void BuildTestGroundAir();
+void BuildFinalScene();
 
 }  // namespace scenes

@@ -1,0 +1,82 @@
+#include "scenes/FlyingHud.h"
+
+#include "flight/Slider.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/UiLayer.h"
+#include "scenes/HudArt.h"
+
+namespace scenes {
+namespace {
+
+sk::GameObject* UiObject(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 pivot,
+                         glm::vec2 position, glm::vec2 size) {
+    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
+    auto* rect = o->GetComponent<sk::ui::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return o;
+}
+
+sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color = glm::vec4(1.0f)) {
+    auto* image = o->AddComponent<sk::ui::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    return image;
+}
+
+// Throttle layout (reference pixels of 1280 x 800): the track runs from world height -3.5 (120 px
+// above the bottom edge) up 200 px; the touch area covers the lower 45 % of the right edge.
+void BuildThrottle(sk::GameObject* canvas, FlyingHud& hud) {
+    const glm::vec2 bottomRight(1.0f, 0.0f);
+    sk::GameObject* panel = UiObject("ThrottlePanel", canvas, bottomRight, {1.0f, 0.0f}, {-24.0f, 24.0f}, {130.0f, 360.0f});
+    sk::GameObject* area = UiObject("Throttle", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {130.0f, 360.0f});
+    auto* areaImage = AddImage(area, art::Panel(64, 128, 24, {0.08f, 0.12f, 0.2f, 0.35f}, {0.6f, 0.8f, 1.0f, 0.5f}));
+    areaImage->raycastTarget = true;
+    sk::GameObject* track = UiObject("ThrottleTrack", area, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 96.0f}, {14.0f, 200.0f});
+    AddImage(track, art::Panel(14, 64, 7, {0.05f, 0.07f, 0.1f, 0.85f}, {0.3f, 0.4f, 0.5f, 0.9f}));
+    sk::GameObject* glow = UiObject("Glow", area, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 96.0f}, {34.0f, 200.0f});
+    AddImage(glow, art::Glow(32, 128, {0.1f, 0.9f, 0.4f, 0.5f}, {1.0f, 0.85f, 0.2f, 0.95f}));
+    sk::GameObject* top = UiObject("ThrottleTop", area, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 296.0f}, {1.0f, 1.0f});
+    sk::GameObject* handle = UiObject("ThrottleButton", area, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 96.0f}, {72.0f, 48.0f});
+    AddImage(handle, art::Knob(64, {0.85f, 0.88f, 0.92f, 1.0f}))->raycastTarget = false;
+
+    auto* slider = area->AddComponent<Slider>();
+    slider->throttleButton = handle->GetComponent<sk::ui::Image>();
+    slider->glow = glow->GetComponent<sk::ui::Image>();
+    slider->maxPos = top;
+    slider->translationSpeed = 12.0f;
+    hud.throttle = area;
+}
+
+void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
+    sk::GameObject* banner = UiObject("MissionBanner", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {560.0f, 84.0f});
+    AddImage(banner, art::Panel(140, 42, 18, {0.05f, 0.1f, 0.22f, 0.78f}, {0.95f, 0.8f, 0.3f, 0.95f}));
+    sk::GameObject* label = UiObject("MissionText", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {540.0f, 70.0f});
+    auto* text = label->AddComponent<sk::ui::Text>();
+    text->text = "驾驶飞机穿过圆环";
+    text->fontSize = 40;
+    text->alignment = sk::ui::TextAnchor::MiddleCenter;
+    text->color = {1.0f, 0.97f, 0.85f, 1.0f};
+    text->raycastTarget = false;
+    hud.banner = banner;
+}
+
+}  // namespace
+
+FlyingHud BuildFlyingHud() {
+    FlyingHud hud;
+    hud.canvas = sk::ui::CreateObject("HUD");
+    hud.canvas->AddComponent<sk::ui::Canvas>();
+    hud.canvas->AddComponent<sk::ui::CanvasScaler>()->matchWidthOrHeight = 1.0f;
+    BuildThrottle(hud.canvas, hud);
+    BuildBanner(hud.canvas, hud);
+    return hud;
+}
+
+}  // namespace scenes
