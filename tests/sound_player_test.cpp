@@ -61,3 +61,42 @@ TEST(SoundPlayer, EveryClipIsSynthesised) {
 }
 
 }  // namespace
+
+#include "frontend/SoundTextureChanger.h"
+#include "platform/gui/UiLayer.h"
+#include "platform/render/Texture.h"
+#include "state/StaticVariables.h"
+
+namespace {
+
+TEST(SoundSwitch, StartsWithSoundOnAndTogglesTheMasterVolumeAndIcon) {
+    test::TestGame game(scenes::First);
+    SoundTextureChanger* toggle;
+    sk::ui::Image* icon;
+    {
+        sk::Engine::BuildScope build;
+        sk::GameObject* button = sk::ui::CreateObject("AudioEffect");
+        icon = button->AddComponent<sk::ui::Image>();
+        toggle = button->AddComponent<SoundTextureChanger>();
+        toggle->_target = icon;
+        toggle->_soundOFF = sk::ui::Sprite::Create(sk::Texture::Create(4, 4));
+        toggle->_soundON = sk::ui::Sprite::Create(sk::Texture::Create(4, 4));
+    }
+    sk::AudioListener::SetVolume(0.0f);
+    game.Frames(1);
+    EXPECT_FALSE(StaticVariables::soundOff);
+    EXPECT_EQ(sk::AudioListener::Volume(), 1.0f) << "each screen with the switch starts with sound on";
+    EXPECT_EQ(icon->sprite, toggle->_soundOFF);
+    toggle->ChangeTexture();
+    EXPECT_TRUE(StaticVariables::soundOff);
+    EXPECT_EQ(sk::AudioListener::Volume(), 0.0f);
+    EXPECT_EQ(icon->sprite, toggle->_soundON);
+    toggle->ChangeTexture();
+    EXPECT_EQ(sk::AudioListener::Volume(), 1.0f) << "off and on again restores full volume";
+    const auto& log = game.AudioLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back().source, "master");
+    EXPECT_EQ(log.back().volume, 1.0f);
+}
+
+}  // namespace
