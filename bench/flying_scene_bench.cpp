@@ -7,7 +7,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "app/Runtime.h"
 #include "platform/render/RenderModule.h"
@@ -19,17 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<app::Runtime> FlyingScene(bool flat) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("DISPLAY");
-    app::RuntimeSettings settings;
-    settings.headless = false;
-    settings.realTime = false;
-    settings.recordHost = true;
-    settings.windowWidth = 1280;
-    settings.windowHeight = 720;
     std::string error;
-    auto runtime = app::Runtime::Create(settings, error);
+    auto runtime = app::Runtime::Create(app::OffscreenWindowSettings(1280, 720), error);
     if (!runtime) return nullptr;
     runtime->Engine().GetModule<sk::RenderModule>()->Settings().flatShading = flat;
     StaticVariables::selectedFlight = 1;

@@ -2,7 +2,6 @@
 // a single colour, or when the sky, the ground and the plane are not where the chase camera puts them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "app/Runtime.h"
 #include "missions/GameManager.h"
@@ -14,15 +13,8 @@
 namespace {
 
 TEST(FlyingSceneRender, DrawsSkyTerrainAndThePlaneFromBehind) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("DISPLAY");
-    app::RuntimeSettings settings;
-    settings.headless = false;
-    settings.recordHost = true;
-    settings.realTime = false;  // the same frames however loaded the machine is
     std::string error;
-    auto runtime = app::Runtime::Create(settings, error);
+    auto runtime = app::Runtime::Create(app::OffscreenWindowSettings(), error);
     ASSERT_TRUE(runtime) << "an offscreen GL 3.3 window must open here: " << error;
     StaticVariables::selectedFlight = 1;
     runtime->Engine().LoadSceneNow(scenes::TestGround);

@@ -38,6 +38,15 @@ int RunGame(const Options& options) {
         std::cerr << "skylark: no display found (DISPLAY is not set); run with --headless, or under xvfb-run\n";
         return 2;
     }
+    if (!options.screenshot.empty() && !options.frames) {
+        std::cerr << "skylark: --screenshot needs --frames N (the frame to capture)\n";
+        return 2;
+    }
+    if (!options.screenshot.empty() && options.headless) {
+        std::cerr << "skylark: --screenshot needs a window: run without --headless (under xvfb-run, or with "
+                     "SDL_VIDEODRIVER=offscreen)\n";
+        return 2;
+    }
     std::optional<ScriptRunner> script;
     if (!options.script.empty()) {
         std::string error;
@@ -53,6 +62,8 @@ int RunGame(const Options& options) {
     settings.dataDir = options.dataDir;
     settings.hostLog = options.hostLog;
     settings.scripted = script.has_value();
+    // A script plays the same in a window as headless: a fixed 1/60 s per frame, not the wall clock.
+    settings.realTime = !script.has_value();
     std::string error;
     std::unique_ptr<Runtime> runtime = Runtime::Create(settings, error);
     if (!runtime) {
@@ -80,10 +91,6 @@ int RunGame(const Options& options) {
     engine.LoadSceneNow(scene);
 
     const int frameLimit = options.frames.value_or(-1);
-    if (!options.screenshot.empty() && frameLimit < 0) {
-        std::cerr << "skylark: --screenshot needs --frames N (the frame to capture)\n";
-        return 2;
-    }
     const double secondsLimit = options.seconds.value_or(-1.0);
     for (;;) {
         if (script) {

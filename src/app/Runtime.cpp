@@ -25,6 +25,19 @@
 
 namespace app {
 
+RuntimeSettings OffscreenWindowSettings(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("DISPLAY");
+    RuntimeSettings settings;
+    settings.headless = false;
+    settings.realTime = false;  // the same frames however loaded the machine is
+    settings.recordHost = true;
+    settings.windowWidth = width;
+    settings.windowHeight = height;
+    return settings;
+}
+
 Runtime::Runtime(const RuntimeSettings& settings) : settings_(settings) {}
 
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::string& error) {

@@ -28,6 +28,10 @@ struct RuntimeSettings {
     int windowHeight = 800;
 };
 
+// A real window drawn offscreen (EGL on Mesa, no display needed), silent, with a fixed frame time, for
+// render tests and benchmarks. Sets SDL's video and audio drivers for the process.
+RuntimeSettings OffscreenWindowSettings(int width = 1280, int height = 800);
+
 class Runtime {
 public:
     // Null (with `error` set to one line) when the window or a required device cannot be opened.

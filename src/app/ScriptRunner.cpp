@@ -77,9 +77,14 @@ bool ScriptRunner::BeforeFrame(Runtime& runtime) {
         --waitFrames_;
         if (waitFrames_ > 0) return true;
     }
+    if (waitUntil_ >= 0.0) {
+        // A small tolerance: sixty headless frames of 1/60 s add up to a hair under one second.
+        if (runtime.Engine().Clock().unscaledTime + 1e-6 < waitUntil_) return true;
+        waitUntil_ = -1.0;
+    }
     while (next_ < steps_.size()) {
         const ScriptStep& step = steps_[next_++];
-        ScriptContext context{runtime, step, 0, std::nullopt};
+        ScriptContext context{runtime, step, 0, 0.0, std::nullopt};
         Verbs().at(step.verb).run(context);
         if (context.failure) {
             failed_ = true;
@@ -88,6 +93,10 @@ bool ScriptRunner::BeforeFrame(Runtime& runtime) {
         }
         if (context.waitFrames > 0) {
             waitFrames_ = context.waitFrames;
+            return true;
+        }
+        if (context.waitSeconds > 0.0) {
+            waitUntil_ = runtime.Engine().Clock().unscaledTime + context.waitSeconds;
             return true;
         }
     }

@@ -22,8 +22,9 @@ struct ScriptStep {
 struct ScriptContext {
     Runtime& runtime;
     const ScriptStep& step;
-    // Frames to wait before the next step (0: go on at once).
+    // Frames, or seconds of the run's unscaled clock, to wait before the next step (0: go on at once).
     int waitFrames = 0;
+    double waitSeconds = 0.0;
     std::optional<std::string> failure;  // set by a failed expectation
     void Fail(const std::string& expected, const std::string& found);
 };
@@ -50,7 +51,7 @@ public:
 
     // Runs the steps due before the next frame. Returns false once the script has failed.
     bool BeforeFrame(Runtime& runtime);
-    bool Finished() const { return next_ >= steps_.size() && waitFrames_ == 0; }
+    bool Finished() const { return next_ >= steps_.size() && waitFrames_ == 0 && waitUntil_ < 0.0; }
     bool Failed() const { return failed_; }
     const std::string& FailureMessage() const { return failureMessage_; }
 
@@ -64,6 +65,7 @@ private:
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     int waitFrames_ = 0;
+    double waitUntil_ = -1.0;  // unscaled clock reading the current wait ends at
     bool failed_ = false;
     std::string failureMessage_;
 };

@@ -49,9 +49,12 @@ void Wait(ScriptContext& c) {
         c.failure = "usage: wait SECONDS | wait N frames";
         return;
     }
-    // Seconds are real (unscaled) seconds of the run, so a paused game does not stall the script.
-    c.waitFrames = frames ? static_cast<int>(std::lround(*amount))
-                          : static_cast<int>(std::lround(*amount * 60.0));
+    // Seconds are the run's unscaled seconds (a paused game does not stall the script), measured on its
+    // clock: fixed 1/60 s frames headless, real time in a window.
+    if (frames)
+        c.waitFrames = static_cast<int>(std::lround(*amount));
+    else
+        c.waitSeconds = *amount;
 }
 
 void TouchStep(ScriptContext& c) {
