@@ -8,6 +8,8 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/UiLayer.h"
 #include "scenes/HudArt.h"
+#include "ui/MoveUIBase.h"
+#include "ui/UIAnimation.h"
 
 namespace scenes {
 namespace {
@@ -64,7 +66,40 @@ void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
     text->alignment = sk::ui::TextAnchor::MiddleCenter;
     text->color = {1.0f, 0.97f, 0.85f, 1.0f};
     text->raycastTarget = false;
+    // It waits two units above its place and slides down into view as the flight begins.
+    auto* slide = banner->AddComponent<MoveUIBase>();
+    slide->yDir = true;
+    slide->up = true;
+    slide->addValue = 2;
+    slide->time = 0.8f;
+    slide->delay = 0.4f;
+    slide->effectType = sk::Ease::easeOutBack;
+    slide->directPlay = true;
     hud.banner = banner;
+}
+
+// Flip-books beside the throttle: a spinning propeller on a UI image (fresh readable copies per frame)
+// and an engine lamp shown through sprite mode.
+void BuildEngineIndicators(FlyingHud& hud) {
+    sk::GameObject* panel = hud.throttle->GetTransform().Parent()->Owner();
+    sk::GameObject* propeller = UiObject("EnginePropeller", panel, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 10.0f}, {64.0f, 64.0f});
+    AddImage(propeller, art::Propeller(64, 0.0f, {0.9f, 0.9f, 0.95f, 1.0f}))->raycastTarget = false;
+    auto* spin = propeller->AddComponent<UIAnimation>();
+    for (int i = 0; i < 6; ++i) spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.9f, 0.9f, 0.95f, 1.0f}));
+    spin->delay = 0.05f;
+    spin->loop = true;
+    spin->fromStart = true;
+
+    sk::GameObject* lamp = UiObject("EngineLamp", panel, {0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, {22.0f, 22.0f});
+    auto* lampImage = AddImage(lamp, art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, true));
+    lampImage->raycastTarget = false;
+    auto* blink = lamp->AddComponent<UIAnimation>();
+    blink->_loading = {art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, true), art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, false)};
+    blink->sprites = true;
+    blink->_spriteTarget = lampImage;
+    blink->delay = 0.5f;
+    blink->loop = true;
+    blink->fromStart = true;
 }
 
 }  // namespace
@@ -76,6 +111,7 @@ FlyingHud BuildFlyingHud() {
     hud.canvas->AddComponent<sk::ui::CanvasScaler>()->matchWidthOrHeight = 1.0f;
     BuildThrottle(hud.canvas, hud);
     BuildBanner(hud.canvas, hud);
+    BuildEngineIndicators(hud);
     return hud;
 }
 

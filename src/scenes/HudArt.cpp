@@ -60,4 +60,40 @@ std::shared_ptr<sk::ui::Sprite> Glow(int width, int height, const glm::vec4& bot
     return sk::ui::Sprite::Create(texture, glm::vec2(0.5f, 0.0f));
 }
 
+std::shared_ptr<sk::ui::Sprite> Propeller(int size, float degrees, const glm::vec4& color) {
+    auto texture = sk::Texture::Create(size, size, glm::u8vec4(0));
+    const float r = size * 0.5f;
+    const float a = glm::radians(degrees);
+    const glm::vec2 along(std::cos(a), std::sin(a));
+    const glm::vec2 across(-along.y, along.x);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p(x + 0.5f - r, y + 0.5f - r);
+            const float u = glm::dot(p, along) / (r - 2.0f);  // -1..1 along the blades
+            const float v = glm::dot(p, across);
+            const float halfWidth = (0.18f + 0.12f * std::sin(std::abs(u) * 3.1f)) * r * 0.5f;
+            const float blade = std::clamp(halfWidth - std::abs(v) + 0.5f, 0.0f, 1.0f) * (std::abs(u) <= 1.0f);
+            const float hub = std::clamp(r * 0.16f - glm::length(p) + 0.5f, 0.0f, 1.0f);
+            const float coverage = std::max(blade, hub);
+            const glm::vec3 shade = glm::vec3(color) * (hub > 0.5f ? 0.6f : 0.85f + 0.15f * u);
+            texture->SetPixel(x, y, glm::vec4(glm::clamp(shade, 0.0f, 1.0f), color.a * coverage));
+        }
+    return sk::ui::Sprite::Create(texture);
+}
+
+std::shared_ptr<sk::ui::Sprite> Lamp(int size, const glm::vec4& color, bool lit) {
+    auto texture = sk::Texture::Create(size, size, glm::u8vec4(0));
+    const float r = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = glm::length(glm::vec2(x + 0.5f - r, y + 0.5f - r)) / r;
+            const float core = std::clamp((0.55f - d) * 8.0f, 0.0f, 1.0f);
+            const float halo = lit ? std::clamp(1.0f - d, 0.0f, 1.0f) * 0.6f : 0.0f;
+            const glm::vec3 c = glm::vec3(color) * (lit ? 1.0f : 0.3f);
+            texture->SetPixel(x, y, glm::vec4(glm::clamp(c + glm::vec3(core * (lit ? 0.5f : 0.0f)), 0.0f, 1.0f),
+                                              std::max(core, halo)));
+        }
+    return sk::ui::Sprite::Create(texture);
+}
+
 }  // namespace scenes::art

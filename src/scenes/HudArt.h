@@ -14,4 +14,9 @@ std::shared_ptr<sk::ui::Sprite> Knob(int size, const glm::vec4& color);
 // A vertical bar that glows brighter towards its top; pivot at its bottom.
 std::shared_ptr<sk::ui::Sprite> Glow(int width, int height, const glm::vec4& bottom, const glm::vec4& top);
 
+// One frame of a two-bladed propeller seen from the front, turned by `degrees`.
+std::shared_ptr<sk::ui::Sprite> Propeller(int size, float degrees, const glm::vec4& color);
+// A round signal lamp, lit or dim.
+std::shared_ptr<sk::ui::Sprite> Lamp(int size, const glm::vec4& color, bool lit);
+
 }  // namespace scenes::art
