@@ -41,7 +41,6 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--script", o.script, "Drive the game from a script of timed steps");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (with --frames)");
     cli.add_option("--trace", o.trace, "Write one JSON line per frame of the plane's flight");
-    cli.add_flag("--autopilot", o.autopilot, "Let the built-in pilot fly the mission");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

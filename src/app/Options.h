@@ -18,7 +18,6 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string trace;
-    bool autopilot = false;
 };
 
 struct ParseResult {

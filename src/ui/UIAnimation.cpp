@@ -15,7 +15,6 @@ void UIAnimation::Start() {
 }
 
 void UIAnimation::AnimateTexture() {
-    StartRoutine(ChangeTexture());
 }
 
 sk::Routine UIAnimation::ChangeTexture() {
