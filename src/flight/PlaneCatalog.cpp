@@ -48,36 +48,36 @@ sk::meshgen::PlaneShape ReadShape(const sk::DataReader& s) {
 }
 
 PlaneSpec ReadPlane(const sk::DataReader& p) {
-    PlaneSpec spec;
-    spec.name = p.Text("name");
-    spec.price = p.Integer("price");
-    if (spec.price < 0) p.Fail("price", "a price of 0 or more");
+    PlaneSpec planeData;
+    planeData.name = p.Text("name");
+    planeData.price = p.Integer("price");
+    if (planeData.price < 0) p.Fail("price", "a price of 0 or more");
     const sk::DataReader f = p.Child("flight");
-    spec.flight.turnSpeed = f.Number("turnSpeed");
-    spec.flight.maxTurnLean = f.Number("maxTurnLean");
-    spec.flight.maxTilt = f.Number("maxTilt");
-    spec.flight.sensitivity = f.Number("sensitivity");
-    spec.flight.forwardForce = f.Number("forwardForce", spec.flight.forwardForce);
-    spec.flight.cameraDistance = f.Number("cameraDistance");
-    spec.flight.Yoffset = f.Number("Yoffset");
-    spec.flight.landingGear = f.Bool("landingGear", false);
-    spec.flight.breaks = f.Bool("breaks", false);
+    planeData.flight.turnSpeed = f.Number("turnSpeed");
+    planeData.flight.maxTurnLean = f.Number("maxTurnLean");
+    planeData.flight.maxTilt = f.Number("maxTilt");
+    planeData.flight.sensitivity = f.Number("sensitivity");
+    planeData.flight.forwardForce = f.Number("forwardForce", planeData.flight.forwardForce);
+    planeData.flight.cameraDistance = f.Number("cameraDistance");
+    planeData.flight.Yoffset = f.Number("Yoffset");
+    planeData.flight.landingGear = f.Bool("landingGear", false);
+    planeData.flight.breaks = f.Bool("breaks", false);
     const sk::DataReader body = p.Child("body");
-    spec.mass = body.Number("mass");
-    if (spec.mass <= 0) body.Fail("mass", "a mass above 0");
-    spec.drag = body.Number("drag");
-    spec.angularDrag = body.Number("angularDrag");
-    spec.useGravity = body.Bool("useGravity", false);
-    spec.freeze = ReadFreeze(body);
+    planeData.mass = body.Number("mass");
+    if (planeData.mass <= 0) body.Fail("mass", "a mass above 0");
+    planeData.drag = body.Number("drag");
+    planeData.angularDrag = body.Number("angularDrag");
+    planeData.useGravity = body.Bool("useGravity", false);
+    planeData.freeze = ReadFreeze(body);
     const sk::DataReader motion = p.Child("constrainMotion");
-    spec.constrainX = motion.Bool("x", false);
-    spec.constrainY = motion.Bool("y", false);
-    spec.constrainZ = motion.Bool("z", false);
-    for (const auto& box : p.Array("crashVolumes")) spec.crashVolumes.push_back(ReadBox(box));
-    spec.missionTrigger = ReadBox(p.Child("missionTrigger"));
-    for (const auto& w : p.Array("wheels")) spec.wheels.push_back({w.Number("x"), w.Number("z"), w.Number("radius")});
-    spec.shape = ReadShape(p.Child("shape"));
-    return spec;
+    planeData.constrainX = motion.Bool("x", false);
+    planeData.constrainY = motion.Bool("y", false);
+    planeData.constrainZ = motion.Bool("z", false);
+    for (const auto& box : p.Array("crashVolumes")) planeData.crashVolumes.push_back(ReadBox(box));
+    planeData.missionTrigger = ReadBox(p.Child("missionTrigger"));
+    for (const auto& w : p.Array("wheels")) planeData.wheels.push_back({w.Number("x"), w.Number("z"), w.Number("radius")});
+    planeData.shape = ReadShape(p.Child("shape"));
+    return planeData;
 }
 
 }  // namespace

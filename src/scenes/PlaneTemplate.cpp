@@ -34,24 +34,24 @@ sk::GameObject* AddPart(sk::GameObject& model, sk::meshgen::PlanePart part) {
     return object;
 }
 
-void BuildPlane(sk::GameObject& root, const PlaneSpec& spec) {
+void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
     root.SetLayer(kPlaneLayer);
     auto* body = root.AddComponent<sk::Rigidbody>();
-    body->mass = spec.mass;
-    body->drag = spec.drag;
-    body->angularDrag = spec.angularDrag;
-    body->useGravity = spec.useGravity;
-    body->SetConstraints(spec.freeze);
+    body->mass = planeData.mass;
+    body->drag = planeData.drag;
+    body->angularDrag = planeData.angularDrag;
+    body->useGravity = planeData.useGravity;
+    body->SetConstraints(planeData.freeze);
     auto* motion = root.AddComponent<ConstrianMotion>();
-    motion->xMotion = spec.constrainX;
-    motion->yMotion = spec.constrainY;
-    motion->zMotion = spec.constrainZ;
+    motion->xMotion = planeData.constrainX;
+    motion->yMotion = planeData.constrainY;
+    motion->zMotion = planeData.constrainZ;
     root.AddComponent<sk::AudioSource>();
     root.AddComponent<FlightControllWithPhysics>();
 
-    sk::meshgen::PlaneModel model = sk::meshgen::BuildPlane(spec.shape);
+    sk::meshgen::PlaneModel model = sk::meshgen::BuildPlane(planeData.shape);
     sk::GameObject* modelObject = Child(root, "Model");
-    AddMesh(*modelObject, std::move(model.body), spec.name);
+    AddMesh(*modelObject, std::move(model.body), planeData.name);
     auto* wings = modelObject->AddComponent<FlightsWingsController>();
     for (auto& aileron : model.sideWings) wings->sideWings.push_back(AddPart(*modelObject, std::move(aileron)));
     wings->backWings = AddPart(*modelObject, std::move(model.backWing));
@@ -59,20 +59,20 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& spec) {
     wings->backSideRight = AddPart(*modelObject, std::move(model.backSideRight));
     AddPart(*modelObject, std::move(model.propeller));
 
-    for (size_t i = 0; i < spec.crashVolumes.size(); ++i) {
+    for (size_t i = 0; i < planeData.crashVolumes.size(); ++i) {
         sk::GameObject* volume = Child(root, "CrashVolume" + std::to_string(i));
-        auto* box = volume->AddComponent<sk::BoxCollider>(spec.crashVolumes[i].center, spec.crashVolumes[i].size);
+        auto* box = volume->AddComponent<sk::BoxCollider>(planeData.crashVolumes[i].center, planeData.crashVolumes[i].size);
         box->isTrigger = true;
     }
     sk::GameObject* mission = Child(root, "MissionTrigger");
-    mission->AddComponent<sk::BoxCollider>(spec.missionTrigger.center, spec.missionTrigger.size)->isTrigger = true;
-    for (size_t i = 0; i < spec.wheels.size(); ++i) {
-        const PlaneWheel& w = spec.wheels[i];
+    mission->AddComponent<sk::BoxCollider>(planeData.missionTrigger.center, planeData.missionTrigger.size)->isTrigger = true;
+    for (size_t i = 0; i < planeData.wheels.size(); ++i) {
+        const PlaneWheel& w = planeData.wheels[i];
         sk::GameObject* wheel = Child(root, "Wheel" + std::to_string(i));
         wheel->AddComponent<sk::SphereCollider>(glm::vec3(w.x, model.groundY + w.radius, w.z), w.radius);
     }
 
-    const float tail = -spec.shape.fuselageLength * 0.5f;
+    const float tail = -planeData.shape.fuselageLength * 0.5f;
     sk::GameObject* trail = Child(root, "Trail", {0.0f, 0.0f, tail});
     trail->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::BoostTrail)->playOnEnable = true;
     trail->SetActive(false);
@@ -81,17 +81,17 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& spec) {
     airEffect->SetActive(false);
 
     auto* properties = root.AddComponent<FlightProperties>();
-    properties->_flightProperties = spec.flight;
+    properties->_flightProperties = planeData.flight;
     properties->trailRenderes = trail;
     properties->particleEffect = airEffect;
 }
 
 }  // namespace
 
-float PlaneGroundOffset(const PlaneSpec& spec) { return sk::meshgen::BuildPlane(spec.shape).groundY; }
+float PlaneGroundOffset(const PlaneSpec& planeData) { return sk::meshgen::BuildPlane(planeData.shape).groundY; }
 
-sk::Template PlaneTemplate(const PlaneSpec& spec) {
-    return sk::Template{spec.name, [spec](sk::GameObject& root) { BuildPlane(root, spec); }};
+sk::Template PlaneTemplate(const PlaneSpec& planeData) {
+    return sk::Template{planeData.name, [planeData](sk::GameObject& root) { BuildPlane(root, planeData); }};
 }
 
 }  // namespace scenes

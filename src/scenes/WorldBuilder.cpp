@@ -106,9 +106,9 @@ sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
         sk::log::Error("no plane {} in the catalogue ({} planes)", index, planes.size());
         return nullptr;
     }
-    const PlaneSpec& spec = planes[index];
-    const glm::vec3 at = world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(spec) + 0.02f, 0.0f);
-    return sk::Instantiate(PlaneTemplate(spec), at, sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
+    const PlaneSpec& planeData = planes[index];
+    const glm::vec3 at = world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(planeData) + 0.02f, 0.0f);
+    return sk::Instantiate(PlaneTemplate(planeData), at, sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
 }
 
 }  // namespace scenes

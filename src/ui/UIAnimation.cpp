@@ -15,6 +15,7 @@ void UIAnimation::Start() {
 }
 
 void UIAnimation::AnimateTexture() {
+    StartRoutine(ChangeTexture());
 }
 
 sk::Routine UIAnimation::ChangeTexture() {
