@@ -15,7 +15,7 @@ void ButtonClickEffect::Start() {
 void ButtonClickEffect::OnPointerDown(const sk::ui::PointerEventData& /*event*/) {
     // One wobble at a time: a second press would stack a punch on a half-punched scale and leave the
     // button the wrong size. A button without an image counts as one that takes no hits.
-    if (!_img || !_img->raycastTarget) return;
+    if (sk::Tween::IsRunning(GetGameObject()) || !_img || !_img->raycastTarget) return;
     sk::Tween::PunchScale(GetGameObject(), {{"y", 0.5f}, {"time", 0.2f}});
 }
 

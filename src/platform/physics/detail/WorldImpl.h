@@ -9,6 +9,7 @@
 //   - triggers never pair up inside the solver step (their mask matches no group); their overlaps come
 //     from our own contact queries after the step, so events see the poses the step produced.
 #pragma once
+#include "platform/core/Transform.h"
 #include <btBulletDynamicsCommon.h>
 
 #include <glm/glm.hpp>
@@ -184,7 +185,20 @@ void WarnNoPhysicsModule(const Component& component);
 // Sum of the versions from `t` up to (not including) `stop`, or to the root when stop is null. Versions
 // only grow, so the sum changes whenever any transform on the way changes. `reachedStop` tells whether
 // `stop` is still an ancestor.
-uint64_t ChainVersion(const Transform& t, const Transform* stop = nullptr, bool* reachedStop = nullptr);
+// Sum of the versions up the parent chain (to `stop`, exclusive): changes when any of them moves.
+// Inline: it runs for every collider at every step and ray.
+inline uint64_t ChainVersion(const Transform& t, const Transform* stop = nullptr, bool* reachedStop = nullptr) {
+    uint64_t sum = 0;
+    for (const Transform* p = &t; p; p = p->Parent()) {
+        if (p == stop) {
+            if (reachedStop) *reachedStop = true;
+            return sum;
+        }
+        sum += p->Version() + 1;  // + 1: a change of depth changes the sum too
+    }
+    if (reachedStop) *reachedStop = stop == nullptr;
+    return sum;
+}
 // World pose without scale.
 btTransform PoseOf(const Transform& t);
 

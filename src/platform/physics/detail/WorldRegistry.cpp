@@ -13,18 +13,6 @@ uint64_t NextSerial() {
     return next++;
 }
 
-uint64_t ChainVersion(const Transform& t, const Transform* stop, bool* reachedStop) {
-    uint64_t sum = 0;
-    for (const Transform* p = &t; p; p = p->Parent()) {
-        if (p == stop) {
-            if (reachedStop) *reachedStop = true;
-            return sum;
-        }
-        sum += p->Version() + 1;  // + 1: a change of depth changes the sum too
-    }
-    if (reachedStop) *reachedStop = stop == nullptr;
-    return sum;
-}
 
 btTransform PoseOf(const Transform& t) {
     return btTransform(ToBt(t.Rotation()), ToBt(t.Position()));
