@@ -373,7 +373,7 @@ TEST_F(UiMotion, ButtonAnimsShowsTheBackdropWhileEnabled) {
 
 // ---- MoveUI ---------------------------------------------------------------------------------------------
 
-TEST_F(UiMotion, MoveUISlidesFromFarLeftAndShowsAfterATenthOfAFifth) {
+TEST_F(UiMotion, MoveUISlidesFromFarLeftAndShowsAfterAFifthOfASecond) {
     for (bool ownGroup : {false, true}) {
         SCOPED_TRACE(ownGroup ? "scene gave a group" : "no group");
         sk::GameObject* o = nullptr;
@@ -578,6 +578,20 @@ TEST_F(UiMotion, PingPongStartsAfterItsDelayAndPulsesEvenWhilePaused) {
     // easeInQuad: a quarter of the way at half of one swing.
     EXPECT_NEAR(Scale(o).x, 1.125f, kNear);
     sk::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(UiMotion, PingPongReEnabledMidPulseStartsOnePulseAfresh) {
+    PingPong* p = Make<PingPong>("beat", {0, 0, 0}, [](PingPong& s) { s.startAfter = 0.5f; });
+    sk::GameObject* o = p->GetGameObject();
+    Seconds(0.7f);
+    ASSERT_TRUE(sk::Tween::IsRunning(o));
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_FALSE(sk::Tween::IsRunning(o)) << "the paused pulse ended with the disabling";
+    Seconds(0.4f);
+    EXPECT_FALSE(sk::Tween::IsRunning(o)) << "the new pulse waits its own start delay";
+    Seconds(0.2f);
+    EXPECT_TRUE(sk::Tween::IsRunning(o));
 }
 
 TEST_F(UiMotion, RandomButtonsTweenPulsesThePickedButtonUntilDisabled) {

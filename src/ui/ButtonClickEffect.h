@@ -1,6 +1,6 @@
 // Press feedback of an image button: a pointer down punches the button's height, unless a tween already
-// runs on the button or its image takes no pointer hits. FillEffect animates the image's radial or linear
-// fill through the tween service, which reports back to changeVal.
+// runs on the button or its image takes no pointer hits. FillEffect animates the image's fill amount
+// through the tween service, which reports each step back to changeVal.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"

@@ -8,6 +8,12 @@ const sk::MethodTable& PingPong::Methods() const {
     return table;
 }
 
+// A paused pulse would resume beside the new one after the next enabling: end it, and its start call.
+void PingPong::OnDisable() {
+    CancelInvoke("PingPongAnim");
+    sk::Tween::Stop(GetGameObject());
+}
+
 void PingPong::OnEnable() {
     Invoke("PingPongAnim", startAfter);
 }

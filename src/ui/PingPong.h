@@ -13,6 +13,7 @@ class PingPong : public sk::Component {
     sk::Ease effectType = sk::Ease::easeInQuad;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     const sk::MethodTable& Methods() const override;
 

@@ -14,6 +14,10 @@ void ScaleMe::OnEnable() {
 }
 
 void ScaleMe::OnDisable() {
-    for (const auto& button : buttons)
-        if (button) button->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    // Runs on an inactive object only pause; stop them, or the next enabling would replay over them.
+    for (const auto& button : buttons) {
+        if (!button) continue;
+        sk::Tween::Stop(button.Get());
+        button->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    }
 }

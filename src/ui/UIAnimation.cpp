@@ -10,7 +10,7 @@ const sk::MethodTable& UIAnimation::Methods() const {
 }
 
 void UIAnimation::Start() {
-    
+    if (!_target) _target = GetGameObject();
     if (fromStart) StartRoutine(ChangeTexture());
 }
 
