@@ -35,9 +35,10 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 std::string Script(const std::string& name) { return std::string(SKYLARK_SOURCE_DIR) + "/tests/scripts/" + name; }
 
 TEST(Cli, BadOptionsAreOneLineErrorsWithExitCodeTwo) {
+    test::TempDir dir;
     for (const std::string args : {"--bogus", "--frames abc", "--frames -3", "--level 99", "--scene Nowhere --headless",
                                    "--screenshot x.png --headless"}) {
-        const ProcessRun run = Skylark(args + " --data-dir /tmp/skylark-cli-unused");
+        const ProcessRun run = Skylark(args + " --data-dir " + dir.Path());
         EXPECT_EQ(run.exitCode, 2) << args << ": " << run.out;
         EXPECT_EQ(Lines(run.out), 1) << args << ": " << run.out;
     }
