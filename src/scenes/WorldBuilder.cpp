@@ -3,7 +3,10 @@
 #include "flight/CameraFollow.h"
 #include "flight/FinishCamera.h"
 #include "flight/PlaneCatalog.h"
+#include "frontend/SoundsManager.h"
+#include "missions/GameManager.h"
 #include "platform/core/Log.h"
+#include "platform/gui/UiLayer.h"
 #include "platform/physics/HeightFieldCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/PlaneTemplate.h"
+#include "state/StaticVariables.h"
 
 namespace scenes {
 namespace {
@@ -109,6 +113,29 @@ sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
     const PlaneSpec& planeData = planes[index];
     const glm::vec3 at = world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(planeData) + 0.02f, 0.0f);
     return sk::Instantiate(PlaneTemplate(planeData), at, sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
+}
+
+FlyingWorld BuildFlyingWorld(float heightAbove) {
+    FlyingWorld flying;
+    flying.session = sk::GameObject::Create("GameManager");
+    flying.session->AddComponent<GameManager>();
+    GameManager::_gameState = GameState::gamePlaying;
+    SoundsManager::EnsureExists();
+    const World world = BuildTerrain(TerrainLayout{});
+    BuildSkyAndLight(sk::SkyKind::Forest);
+    // The camera is built before the plane, so the plane's enable hook finds it and the opening zoom
+    // ends at the plane's own chase distance.
+    flying.camera = BuildChaseCamera();
+    sk::ui::ExcludeUiLayer(*flying.camera->GetComponent<sk::Camera>());
+    flying.plane = PlacePlane(StaticVariables::selectedFlight, world, heightAbove);
+    flying.camera->GetComponent<CameraFollow>()->target = flying.plane;
+    if (flying.plane)
+        flying.camera->GetTransform().SetPosition(flying.plane->GetTransform().Position() + glm::vec3(0.0f, 12.0f, -70.0f));
+    // Shown by activating it, as a won level does (a script's "activate FinishCamera true").
+    flying.finishCamera = BuildFinishCamera(flying.plane);
+    sk::ui::ExcludeUiLayer(*flying.finishCamera->GetComponent<sk::Camera>());
+    flying.finishCamera->SetActive(false);
+    return flying;
 }
 
 }  // namespace scenes

@@ -36,4 +36,16 @@ sk::GameObject* BuildFinishCamera(sk::GameObject* plane);
 // The plane `index` of the catalogue, standing on the runway start (`heightAbove` lifts it).
 sk::GameObject* PlacePlane(int index, const World& world, float heightAbove = 0.0f);
 
+struct FlyingWorld {
+    sk::GameObject* session = nullptr;  // carries the GameManager
+    sk::GameObject* camera = nullptr;
+    sk::GameObject* plane = nullptr;
+    sk::GameObject* finishCamera = nullptr;  // inactive until shown
+};
+
+// Everything a flight needs, playing from the first frame: the run's GameManager, the sound player,
+// terrain, sky, the chase camera behind the chosen plane (StaticVariables.selectedFlight) and the
+// finish camera. Both cameras leave the UI layer to the canvases.
+FlyingWorld BuildFlyingWorld(float heightAbove = 0.0f);
+
 }  // namespace scenes
