@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "art/Props.h"
+#include "art/Skies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -17,7 +19,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Sky.h"
 #include "platform/render/Window.h"
 
 namespace {
@@ -49,8 +50,8 @@ std::unique_ptr<Rig> MakeRig(bool flat) {
     rig->module = rig->engine->AddModule(
         std::make_unique<sk::RenderModule>(*rig->window, sk::RenderModuleSettings{false, flat}));
 
-    sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sk::SkyKind::Forest);
-    sk::Sky::ApplyAmbience(sk::SkyKind::Forest);
+    sk::RenderSettings::skybox = art::CreateSkyMaterial(art::SkyKind::Forest);
+    art::ApplySkyAmbience(art::SkyKind::Forest);
     sk::RenderSettings::fog = true;
     sk::RenderSettings::fogStartDistance = 80.0f;
     sk::RenderSettings::fogEndDistance = 700.0f;
@@ -76,8 +77,8 @@ std::unique_ptr<Rig> MakeRig(bool flat) {
         }));
     sk::GameObject::Create("terrain")->AddComponent<sk::MeshRenderer>(ground, sk::Material::Create());
 
-    auto pine = sk::Mesh::Create(sk::meshgen::Tree(14.0f, sk::meshgen::TreeKind::Pine));
-    auto round = sk::Mesh::Create(sk::meshgen::Tree(10.0f, sk::meshgen::TreeKind::Round));
+    auto pine = sk::Mesh::Create(art::Tree(14.0f, art::TreeKind::Pine));
+    auto round = sk::Mesh::Create(art::Tree(10.0f, art::TreeKind::Round));
     auto material = sk::Material::Create();
     size_t triangles = ground->TriangleCount();
     for (int i = 0; triangles < 20000 && i < 400; ++i) {

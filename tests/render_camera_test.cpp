@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "art/Effects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -229,7 +230,7 @@ TEST_F(HeadlessCulling, CamerasAreRecordedInDepthOrderWithTheirOwnMasks) {
 TEST_F(HeadlessCulling, ParticleEffectsAreDrawnOnlyWhileTheyHaveParticles) {
     auto* o = sk::GameObject::Create("fx");
     o->GetTransform().SetPosition({0, 0, 20});
-    auto* fx = o->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::StarPickup);
+    auto* fx = o->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::StarPickup));
     EXPECT_TRUE(Frame().particleEffects.empty());
     fx->Play();
     const sk::CameraDraw& d = Frame();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "art/Effects.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -197,7 +198,7 @@ TEST(Draw2DRecording, HeadlessPassesAreRecordedInOrderAndResetEachFrame) {
 TEST(Particles, BurstsEmitOnPlayAndTrailsOnlyWhileMoving) {
     sk::Engine engine;
     auto* o = sk::GameObject::Create("fx");
-    auto* blast = o->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::Blast);
+    auto* blast = o->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::Blast));
     EXPECT_FALSE(blast->IsAlive());
     blast->Play();
     EXPECT_EQ(blast->Particles().size(), static_cast<size_t>(blast->settings.burstCount));
@@ -208,7 +209,7 @@ TEST(Particles, BurstsEmitOnPlayAndTrailsOnlyWhileMoving) {
     EXPECT_FALSE(blast->IsAlive());
 
     auto* trailObject = sk::GameObject::Create("trail");
-    auto* trail = trailObject->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::BoostTrail);
+    auto* trail = trailObject->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail));
     trail->Play();
     EXPECT_TRUE(trail->IsEmitting());
     for (int i = 0; i < 30; ++i) trail->Simulate(1.0f / 60.0f);

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "art/Effects.h"
+#include "art/Skies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -20,7 +22,6 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 
@@ -119,7 +120,7 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
         auto* sun = sk::GameObject::Create("sun");
         sun->AddComponent<sk::Light>();
         sun->GetTransform().SetEulerAngles({50, 30, 0});
-        sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sk::SkyKind::Forest);
+        sk::RenderSettings::skybox = art::CreateSkyMaterial(art::SkyKind::Forest);
 
         auto ground = sk::GameObject::Create("ground");
         ground->AddComponent<sk::MeshRenderer>(
@@ -161,7 +162,7 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
 TEST_P(RenderOnGl, SceneAppearsWhereTheCameraMathsSays) {
     auto* sparkle = sk::GameObject::Create("sparkle");
     sparkle->GetTransform().SetPosition({-4, 1.5f, -4});
-    auto* effect = sparkle->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::StarPickup);
+    auto* effect = sparkle->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::StarPickup));
     effect->Play();
     const sk::Image image = Frames(3);
     ASSERT_EQ(image.width, 320);

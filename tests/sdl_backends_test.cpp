@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/Sounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/core/Engine.h"
@@ -106,7 +107,7 @@ class MixerOnDisk : public ::testing::Test {
 
 TEST_F(MixerOnDisk, PlayingIsHeardAndMasterVolumeZeroSilencesALoopThatGoesOn) {
     const int voice = backend->CreateVoice();
-    backend->Play(voice, *sk::AudioClip::Named("flightEngineLoopSound"), true, 1.0f);
+    backend->Play(voice, *art::Clip("flightEngineLoopSound"), true, 1.0f);
     EXPECT_TRUE(backend->IsPlaying(voice));
     ASSERT_TRUE(WaitForBytes(file, kBytesPerSecond / 2));
     EXPECT_GT(PeakOf(ReadAll(file), 0), 3000) << "half a second of the engine loop should be clearly audible";
@@ -120,7 +121,7 @@ TEST_F(MixerOnDisk, PlayingIsHeardAndMasterVolumeZeroSilencesALoopThatGoesOn) {
 }
 
 TEST_F(MixerOnDisk, VoicesAreIndependentChannelsAndGrowPastTheFirstSixteen) {
-    const auto clip = sk::AudioClip::Named("flightEngineLoopSound");
+    const auto clip = art::Clip("flightEngineLoopSound");
     std::vector<int> voices;
     for (int i = 0; i < 20; ++i) voices.push_back(backend->CreateVoice());
     for (int v : voices) {
@@ -139,7 +140,7 @@ TEST_F(MixerOnDisk, VoicesAreIndependentChannelsAndGrowPastTheFirstSixteen) {
 }
 
 TEST_F(MixerOnDisk, AOneShotEndsByItself) {
-    const auto clip = sk::AudioClip::Named("buttonClickSound");
+    const auto clip = art::Clip("buttonClickSound");
     ASSERT_LT(clip->Length(), 0.5f);
     const int voice = backend->CreateVoice();
     backend->Play(voice, *clip, false, 1.0f);

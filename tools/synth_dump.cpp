@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/audio/Synth.h"
+#include "art/Sounds.h"
+#include "platform/audio/PcmClip.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s: %s\n", dir.string().c_str(), error.message().c_str());
         return 1;
     }
-    for (const std::string& name : sk::SynthClipNames()) {
-        const sk::PcmClip clip = sk::SynthesizeClip(name);
+    for (const std::string& name : art::ClipNames()) {
+        const sk::PcmClip clip = art::SynthesizeClip(name);
         const std::vector<uint8_t> wav = sk::EncodeWav(clip);
         const std::filesystem::path file = dir / (name + ".wav");
         std::ofstream out(file, std::ios::binary);

@@ -23,8 +23,8 @@ sk::RigidbodyConstraints ReadFreeze(const sk::DataReader& body) {
     return flags;
 }
 
-sk::meshgen::PlaneShape ReadShape(const sk::DataReader& s) {
-    sk::meshgen::PlaneShape shape;
+art::PlaneShape ReadShape(const sk::DataReader& s) {
+    art::PlaneShape shape;
     shape.fuselageLength = s.Number("fuselageLength", shape.fuselageLength);
     shape.fuselageRadius = s.Number("fuselageRadius", shape.fuselageRadius);
     shape.wingSpan = s.Number("wingSpan", shape.wingSpan);

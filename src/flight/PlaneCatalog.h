@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "art/PlaneModel.h"
 #include "flight/Flight.h"
 #include "platform/physics/RigidbodyConstraints.h"
-#include "platform/render/MeshGen.h"
 
 struct PlaneBox {
     glm::vec3 center{0.0f};
@@ -33,7 +33,7 @@ struct PlaneSpec {
     std::vector<PlaneBox> crashVolumes;
     PlaneBox missionTrigger;
     std::vector<PlaneWheel> wheels;  // resting on the model's lowest wheel point
-    sk::meshgen::PlaneShape shape;
+    art::PlaneShape shape;
 };
 
 class PlaneCatalog {

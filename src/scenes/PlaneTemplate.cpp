@@ -1,5 +1,7 @@
 #include "scenes/PlaneTemplate.h"
 
+#include "art/Effects.h"
+#include "art/PlaneModel.h"
 #include "flight/ConstrianMotion.h"
 #include "flight/FlightControllWithPhysics.h"
 #include "flight/FlightProperties.h"
@@ -28,7 +30,7 @@ void AddMesh(sk::GameObject& object, sk::MeshData data, const std::string& name)
     object.AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name), sk::Material::Create());
 }
 
-sk::GameObject* AddPart(sk::GameObject& model, sk::meshgen::PlanePart part) {
+sk::GameObject* AddPart(sk::GameObject& model, art::PlanePart part) {
     sk::GameObject* object = Child(model, part.name, part.pivot);
     AddMesh(*object, std::move(part.mesh), part.name);
     return object;
@@ -49,7 +51,7 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
     root.AddComponent<sk::AudioSource>();
     root.AddComponent<FlightControllWithPhysics>();
 
-    sk::meshgen::PlaneModel model = sk::meshgen::BuildPlane(planeData.shape);
+    art::PlaneModel model = art::BuildPlane(planeData.shape);
     sk::GameObject* modelObject = Child(root, "Model");
     AddMesh(*modelObject, std::move(model.body), planeData.name);
     auto* wings = modelObject->AddComponent<FlightsWingsController>();
@@ -74,10 +76,10 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
 
     const float tail = -planeData.shape.fuselageLength * 0.5f;
     sk::GameObject* trail = Child(root, "Trail", {0.0f, 0.0f, tail});
-    trail->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::BoostTrail)->playOnEnable = true;
+    trail->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail))->playOnEnable = true;
     trail->SetActive(false);
     sk::GameObject* airEffect = Child(root, "AirEffect", {0.0f, 0.0f, tail});
-    airEffect->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::BoostTrail)->playOnEnable = true;
+    airEffect->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail))->playOnEnable = true;
     airEffect->SetActive(false);
 
     auto* properties = root.AddComponent<FlightProperties>();
@@ -88,7 +90,7 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
 
 }  // namespace
 
-float PlaneGroundOffset(const PlaneSpec& planeData) { return sk::meshgen::BuildPlane(planeData.shape).groundY; }
+float PlaneGroundOffset(const PlaneSpec& planeData) { return art::BuildPlane(planeData.shape).groundY; }
 
 sk::Template PlaneTemplate(const PlaneSpec& planeData) {
     return sk::Template{planeData.name, [planeData](sk::GameObject& root) { BuildPlane(root, planeData); }};

@@ -1,4 +1,5 @@
 // Scene data of the shared sound player: its two sources and its seventeen clips.
+#include "art/Sounds.h"
 #include "frontend/SoundsManager.h"
 #include "platform/core/GameObject.h"
 
@@ -11,7 +12,7 @@ const sk::Template& SoundsManager::PlayerTemplate() {
         player->audioSource->loop = true;  // the menu tune repeats
         player->audioSource->volume = 0.6f;
         player->audioSource2 = effects->AddComponent<sk::AudioSource>();
-        auto clip = [](const char* name) { return sk::AudioClip::Named(name); };
+        auto clip = [](const char* name) { return art::Clip(name); };
         player->menuSound = clip("menuSound");
         player->playAreaSound = clip("playAreaSound");
         player->waterCrash = clip("waterCrash");

@@ -1,5 +1,6 @@
 #include "scenes/WorldBuilder.h"
 
+#include "art/Scenery.h"
 #include "flight/CameraFollow.h"
 #include "flight/FinishCamera.h"
 #include "flight/PlaneCatalog.h"
@@ -62,7 +63,7 @@ World BuildTerrain(const TerrainLayout& layout) {
                                      glm::vec4(1.0f), sk::ShaderKind::Transparent);
     sea->GetTransform().SetPosition({width * 0.5f, water, depth * 0.5f});
 
-    sk::GameObject* strip = MeshObject("Runway", sk::meshgen::Runway(layout.runwayLength, layout.runwayWidth));
+    sk::GameObject* strip = MeshObject("Runway", art::Runway(layout.runwayLength, layout.runwayWidth));
     strip->GetTransform().SetPosition({layout.runwayCentre.x, layout.runwayHeight + 0.02f, layout.runwayCentre.y});
 
     world.runwayStart = {layout.runwayCentre.x, layout.runwayHeight, layout.runwayCentre.y - layout.runwayLength * 0.45f};
@@ -70,9 +71,9 @@ World BuildTerrain(const TerrainLayout& layout) {
     return world;
 }
 
-void BuildSkyAndLight(sk::SkyKind sky) {
-    sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sky);
-    sk::Sky::ApplyAmbience(sky);
+void BuildSkyAndLight(art::SkyKind sky) {
+    sk::RenderSettings::skybox = art::CreateSkyMaterial(sky);
+    art::ApplySkyAmbience(sky);
     sk::GameObject* sun = sk::GameObject::Create("Sun");
     sun->AddComponent<sk::Light>();
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
@@ -122,7 +123,7 @@ FlyingWorld BuildFlyingWorld(float heightAbove) {
     GameManager::_gameState = GameState::gamePlaying;
     SoundsManager::EnsureExists();
     const World world = BuildTerrain(TerrainLayout{});
-    BuildSkyAndLight(sk::SkyKind::Forest);
+    BuildSkyAndLight(art::SkyKind::Forest);
     // The camera is built before the plane, so the plane's enable hook finds it and the opening zoom
     // ends at the plane's own chase distance.
     flying.camera = BuildChaseCamera();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Sky.h"
+#include "art/Skies.h"
 
 namespace scenes {
 
@@ -29,7 +29,7 @@ struct World {
 };
 
 World BuildTerrain(const TerrainLayout& layout);
-void BuildSkyAndLight(sk::SkyKind sky);
+void BuildSkyAndLight(art::SkyKind sky);
 sk::GameObject* BuildChaseCamera();
 // The win camera watching `plane`; a camera drawn over the chase camera while active.
 sk::GameObject* BuildFinishCamera(sk::GameObject* plane);

@@ -1,6 +1,5 @@
 #include "platform/audio/AudioClip.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -10,7 +9,8 @@ namespace sk {
 const PcmClip& AudioClip::Pcm() const {
     if (!pcm_) {
         try {
-            pcm_ = std::make_unique<PcmClip>(SynthesizeClip(name_));
+            if (!generate_) throw std::invalid_argument("no generator");
+            pcm_ = std::make_unique<PcmClip>(generate_());
         } catch (const std::exception& e) {
             log::Error("sound clip '{}': {}", name_, e.what());
             pcm_ = std::make_unique<PcmClip>();
@@ -18,13 +18,6 @@ const PcmClip& AudioClip::Pcm() const {
         }
     }
     return *pcm_;
-}
-
-std::shared_ptr<AudioClip> AudioClip::Named(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
-    auto& clip = clips[name];
-    if (!clip) clip = std::make_shared<AudioClip>(name);
-    return clip;
 }
 
 }  // namespace sk

@@ -1,25 +1,29 @@
-// A sound clip by name. The samples are synthesised on first use and shared by every source that plays it.
+// A sound clip by name. Its samples come from a generator run on first use, and are shared by every source
+// that plays the clip.
+//
+//   auto clip = std::make_shared<sk::AudioClip>("beep", [] { return MakeBeep(); });
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/audio/Synth.h"
+#include "platform/audio/PcmClip.h"
 
 namespace sk {
 
 class AudioClip {
-public:
-    explicit AudioClip(std::string name) : name_(std::move(name)) {}
+  public:
+    using Generator = std::function<PcmClip()>;
+    AudioClip(std::string name, Generator generate)
+        : name_(std::move(name)), generate_(std::move(generate)) {}
     const std::string& Name() const { return name_; }
-    // The samples; synthesised on the first call. Empty for a name no generator knows (logged once).
+    // The samples; generated on the first call. Empty when the generator fails (logged once).
     const PcmClip& Pcm() const;
     float Length() const { return Pcm().Seconds(); }
 
-    // The shared clip of that name (one per process).
-    static std::shared_ptr<AudioClip> Named(const std::string& name);
-
-private:
+  private:
     std::string name_;
+    Generator generate_;
     mutable std::unique_ptr<PcmClip> pcm_;
 };
 

@@ -1,5 +1,6 @@
-// Building blocks shared by the clip generators; internal to the audio module.
-// Generators mix into float buffers at nominal level; Synth.cpp scales and quantises them to PCM.
+// Building blocks for synthesised sounds: notes with partials and envelopes, filtered noise bursts,
+// second-order filters, harmonic series and a fixed-seed noise source. Generators mix into float buffers
+// at nominal level; whoever makes a PcmClip of them scales and quantises the mix.
 #pragma once
 #include <cstddef>
 #include <cstdint>

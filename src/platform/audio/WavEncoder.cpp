@@ -1,4 +1,4 @@
-#include "platform/audio/Synth.h"
+#include "platform/audio/PcmClip.h"
 
 namespace sk {
 namespace {

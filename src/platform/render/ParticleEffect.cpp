@@ -18,75 +18,6 @@ std::vector<ParticleEffect*>& Registry() {
 uint32_t g_nextSeed = 0x9E3779B9u;
 }  // namespace
 
-ParticleSettings ParticleEffect::PresetSettings(ParticlePreset preset) {
-    ParticleSettings s;
-    switch (preset) {
-        case ParticlePreset::Blast:
-            s.burstCount = 70;
-            s.lifetimeMin = 0.7f, s.lifetimeMax = 1.4f;
-            s.speedMin = 6.0f, s.speedMax = 16.0f;
-            s.startSize = 1.6f, s.endSize = 4.5f;
-            s.startColor = {1.0f, 0.78f, 0.25f, 1.0f};
-            s.endColor = {0.25f, 0.22f, 0.2f, 0.0f};
-            s.gravity = {0.0f, 2.0f, 0.0f};  // hot smoke rises
-            s.drag = 2.5f;
-            s.shape = EmitShape::Sphere;
-            s.shapeRadius = 0.5f;
-            break;
-        case ParticlePreset::Splash:
-            s.burstCount = 60;
-            s.lifetimeMin = 0.8f, s.lifetimeMax = 1.3f;
-            s.speedMin = 6.0f, s.speedMax = 13.0f;
-            s.startSize = 0.7f, s.endSize = 1.4f;
-            s.startColor = {0.9f, 0.96f, 1.0f, 0.95f};
-            s.endColor = {0.7f, 0.85f, 1.0f, 0.0f};
-            s.gravity = {0.0f, -16.0f, 0.0f};
-            s.drag = 0.3f;
-            s.shape = EmitShape::UpCone;
-            s.coneAngle = 35.0f;
-            s.shapeRadius = 1.0f;
-            break;
-        case ParticlePreset::RingPickup:
-            s.burstCount = 48;
-            s.lifetimeMin = 0.45f, s.lifetimeMax = 0.7f;
-            s.speedMin = 3.0f, s.speedMax = 5.0f;
-            s.startSize = 0.8f, s.endSize = 0.2f;
-            s.startColor = {1.0f, 0.9f, 0.35f, 1.0f};
-            s.endColor = {1.0f, 0.6f, 0.1f, 0.0f};
-            s.drag = 1.0f;
-            s.shape = EmitShape::Ring;
-            s.shapeRadius = 6.0f;
-            break;
-        case ParticlePreset::StarPickup:
-            s.burstCount = 24;
-            s.lifetimeMin = 0.5f, s.lifetimeMax = 0.9f;
-            s.speedMin = 2.0f, s.speedMax = 6.0f;
-            s.startSize = 1.2f, s.endSize = 0.3f;
-            s.startColor = {1.0f, 0.95f, 0.4f, 1.0f};
-            s.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-            s.drag = 1.5f;
-            s.shape = EmitShape::Sphere;
-            s.sprite = SpriteShape::Star;
-            break;
-        case ParticlePreset::BoostTrail:
-            s.burstCount = 0;
-            s.emissionRate = 90.0f;
-            s.minSpeedToEmit = 0.5f;
-            s.lifetimeMin = 0.3f, s.lifetimeMax = 0.5f;
-            s.speedMin = 0.0f, s.speedMax = 0.6f;
-            s.startSize = 0.7f, s.endSize = 0.1f;
-            s.startColor = {0.55f, 0.85f, 1.0f, 0.9f};
-            s.endColor = {0.9f, 0.95f, 1.0f, 0.0f};
-            s.shape = EmitShape::Sphere;
-            s.shapeRadius = 0.15f;
-            s.maxParticles = 128;
-            break;
-    }
-    return s;
-}
-
-ParticleEffect::ParticleEffect(ParticlePreset preset) : ParticleEffect(PresetSettings(preset)) {}
-
 ParticleEffect::ParticleEffect(const ParticleSettings& s) : settings(s), seed_(g_nextSeed) {
     g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
     Registry().push_back(this);
@@ -170,7 +101,7 @@ void ParticleEffect::Emit(int count, const glm::vec3& from, const glm::vec3& to,
                     rotation * glm::vec3(std::cos(a), 0.0f, std::sin(a)) * (settings.shapeRadius * Next01());
                 break;
             }
-            case EmitShape::Ring: {
+            case EmitShape::Circle: {
                 const float a = glm::two_pi<float>() * Next01();
                 const glm::vec3 radial = rotation * glm::vec3(std::cos(a), std::sin(a), 0.0f);
                 origin += radial * settings.shapeRadius;

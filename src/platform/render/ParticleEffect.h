@@ -2,7 +2,9 @@
 // drawn blended after the opaque scene. Bursts emit on Play(); a trail (emissionRate > 0) keeps emitting
 // while it plays and its object moves. Simulation follows the scaled clock, so effects freeze with it.
 //
-//   auto* fx = obj->AddComponent<sk::ParticleEffect>(sk::ParticlePreset::Blast);
+//   sk::ParticleSettings sparks;
+//   sparks.burstCount = 40;
+//   auto* fx = obj->AddComponent<sk::ParticleEffect>(sparks);
 //   fx->Play();
 #pragma once
 #include <glm/glm.hpp>
@@ -14,9 +16,8 @@
 
 namespace sk {
 
-enum class ParticlePreset { Blast, Splash, RingPickup, StarPickup, BoostTrail };
-enum class EmitShape { Sphere, UpCone, Ring };  // ring: a circle in the object's x-y plane
-enum class SpriteShape { Round, Star };
+enum class EmitShape { Sphere, UpCone, Circle };  // circle: in the object's x-y plane
+enum class SpriteShape { Round, FivePointed };
 
 struct ParticleSettings {
     int burstCount = 30;          // emitted at once by Play()
@@ -30,7 +31,7 @@ struct ParticleSettings {
     glm::vec3 gravity{0.0f};
     float drag = 0.0f;  // share of velocity lost per second
     EmitShape shape = EmitShape::Sphere;
-    float shapeRadius = 0.0f;      // emit from a sphere or ring of this radius
+    float shapeRadius = 0.0f;      // emit from a sphere or circle of this radius
     float coneAngle = 30.0f;       // UpCone spread from +y, degrees
     float inheritVelocity = 0.0f;  // share of the object's own motion particles keep
     SpriteShape sprite = SpriteShape::Round;
@@ -39,11 +40,8 @@ struct ParticleSettings {
 
 class ParticleEffect : public Component {
   public:
-    explicit ParticleEffect(ParticlePreset preset = ParticlePreset::Blast);
-    explicit ParticleEffect(const ParticleSettings& settings);
+    explicit ParticleEffect(const ParticleSettings& settings = {});
     ~ParticleEffect() override;
-
-    static ParticleSettings PresetSettings(ParticlePreset preset);
 
     ParticleSettings settings;
     bool playOnEnable = false;

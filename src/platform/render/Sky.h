@@ -1,9 +1,10 @@
-// The three skies of the game, drawn procedurally: a gradient from the horizon to the zenith, a sun disc,
-// soft drifting clouds and a haze band over the horizon. A sky is a Material of ShaderKind::Sky whose
-// vector and float properties (named below) hold its look; set it as RenderSettings::skybox.
+// A sky drawn procedurally: a gradient from the horizon to the zenith, a sun disc, soft drifting clouds
+// and a haze band over the horizon. A sky is a Material of ShaderKind::Sky whose vector and float
+// properties (named below) hold its look; set it as RenderSettings::skybox.
 //
-//   sk::RenderSettings::skybox = sk::Sky::CreateMaterial(sk::SkyKind::Forest);
-//   sk::Sky::ApplyAmbience(sk::SkyKind::Forest);   // matching fog colour and ambient light
+//   sk::SkyLook look;                                     // the game fills in its own colours
+//   sk::RenderSettings::skybox = sk::Sky::CreateMaterial(look);
+//   sk::Sky::ApplyAmbience(look);                         // matching fog colour and ambient light
 //
 // The sun disc sits where the scene's light comes from; without a light it uses "_SunDirection".
 #pragma once
@@ -14,8 +15,6 @@
 namespace sk {
 
 class Material;
-
-enum class SkyKind { Snow = 0, Desert = 1, Forest = 2 };
 
 struct SkyLook {
     glm::vec4 zenithColor{0.25f, 0.45f, 0.80f, 1.0f};   // "_ZenithColor"
@@ -37,13 +36,11 @@ struct SkyLook {
 
 class Sky {
   public:
-    static SkyLook Look(SkyKind kind);
-    static std::shared_ptr<Material> CreateMaterial(SkyKind kind);
     static std::shared_ptr<Material> CreateMaterial(const SkyLook& look);
     // Reads a look back from a sky material's properties (defaults for those it lacks).
     static SkyLook LookOf(const Material& material);
     // Sets RenderSettings' fog colour and ambient light to go with the sky.
-    static void ApplyAmbience(SkyKind kind);
+    static void ApplyAmbience(const SkyLook& look);
 };
 
 }  // namespace sk

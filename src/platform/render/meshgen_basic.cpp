@@ -1,5 +1,5 @@
 #include "platform/render/MeshGen.h"
-#include "platform/render/MeshGenDetail.h"
+#include "platform/render/MeshParts.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -8,12 +8,9 @@
 
 namespace sk::meshgen {
 
-using detail::AddTriangle;
-using detail::AddVertex;
-
 MeshData Box(const glm::vec3& size, const glm::vec4& color) {
     MeshData mesh;
-    detail::AddBlock(mesh, -0.5f * size, 0.5f * size, color);
+    AddBlock(mesh, -0.5f * size, 0.5f * size, color);
     return mesh;
 }
 
@@ -143,7 +140,7 @@ MeshData Torus(float majorRadius, float minorRadius, int majorSegments, int mino
     for (int i = 0; i < majorSegments; ++i) {
         for (int j = 0; j < minorSegments; ++j) {
             const auto a = static_cast<uint32_t>(i * stride + j);
-            const uint32_t b = a + static_cast<uint32_t>(stride);  // next around the ring
+            const uint32_t b = a + static_cast<uint32_t>(stride);  // next around the hole
             const uint32_t d = a + 1;                              // next around the tube
             const uint32_t c = b + 1;
             AddTriangle(mesh, a, b, c);
@@ -157,24 +154,18 @@ MeshData Quad(float width, float depth, const glm::vec4& color) {
     MeshData mesh;
     const float x = 0.5f * width;
     const float z = 0.5f * depth;
-    detail::AddFlatQuad(mesh, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, color);
+    AddFlatQuad(mesh, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, color);
     return mesh;
 }
 
-MeshData Star(float outerRadius, float innerRadius, float thickness, int points, const glm::vec4& color) {
-    points = std::max(points, 3);
-    std::vector<glm::vec3> outline;
-    for (int k = 0; k < 2 * points; ++k) {
-        const float angle =
-            glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(k) / static_cast<float>(points);
-        const float r = (k % 2 == 0) ? outerRadius : innerRadius;
-        outline.push_back({r * std::cos(angle), r * std::sin(angle), 0.0f});
+MeshData Prism(const std::vector<glm::vec2>& outline, float thickness, const glm::vec4& color) {
+    std::vector<std::vector<glm::vec3>> faces(2);
+    for (const glm::vec2& p : outline) {
+        faces[0].push_back({p, -0.5f * thickness});
+        faces[1].push_back({p, 0.5f * thickness});
     }
-    std::vector<std::vector<glm::vec3>> rings(2, outline);
-    for (glm::vec3& p : rings[0]) p.z = -0.5f * thickness;
-    for (glm::vec3& p : rings[1]) p.z = 0.5f * thickness;
     MeshData mesh;
-    detail::AddLoft(mesh, rings, {color}, true, true);
+    AddLoft(mesh, faces, {color}, true, true);
     return mesh;
 }
 

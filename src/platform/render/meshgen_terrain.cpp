@@ -1,6 +1,6 @@
-// Level ground: value-noise hills pressed flat where runways and landing zones go, and the water sheet.
+// Ground: value-noise hills pressed flat in the areas asked for, and the water sheet.
 #include "platform/render/MeshGen.h"
-#include "platform/render/MeshGenDetail.h"
+#include "platform/render/MeshParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@ float Fade(float t) {
 
 // Lattice value in [-1, 1]; the octave takes part so octaves do not echo one another.
 float LatticeValue(int ix, int iz, uint32_t seed, int octave) {
-    return 2.0f * detail::Hash01(static_cast<uint32_t>(ix), static_cast<uint32_t>(iz),
-                                 seed * 977u + static_cast<uint32_t>(octave)) -
+    return 2.0f * Hash01(static_cast<uint32_t>(ix), static_cast<uint32_t>(iz),
+                         seed * 977u + static_cast<uint32_t>(octave)) -
            1.0f;
 }
 
@@ -124,10 +124,9 @@ MeshData HeightField(const std::vector<float>& heights, int columns, int rows, f
             const glm::vec3 n = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
             const float h = at(c, r);
             const glm::vec4 color = colorOf ? colorOf(h, 1.0f - n.y) : glm::vec4(1.0f);
-            detail::AddVertex(mesh, {static_cast<float>(c) * cellSize, h, static_cast<float>(r) * cellSize},
-                              n, color,
-                              {static_cast<float>(c) / static_cast<float>(columns - 1),
-                               static_cast<float>(r) / static_cast<float>(rows - 1)});
+            AddVertex(mesh, {static_cast<float>(c) * cellSize, h, static_cast<float>(r) * cellSize}, n, color,
+                      {static_cast<float>(c) / static_cast<float>(columns - 1),
+                       static_cast<float>(r) / static_cast<float>(rows - 1)});
         }
     }
     mesh.indices.reserve(static_cast<size_t>(columns - 1) * static_cast<size_t>(rows - 1) * 6);
@@ -137,8 +136,8 @@ MeshData HeightField(const std::vector<float>& heights, int columns, int rows, f
             const uint32_t b = a + 1;
             const uint32_t d = a + static_cast<uint32_t>(columns);
             const uint32_t e = d + 1;
-            detail::AddTriangle(mesh, a, d, b);
-            detail::AddTriangle(mesh, b, d, e);
+            AddTriangle(mesh, a, d, b);
+            AddTriangle(mesh, b, d, e);
         }
     }
     return mesh;
@@ -169,7 +168,7 @@ MeshData Water(float width, float depth, const glm::vec4& color, int subdivision
         for (int c = 0; c < n; ++c) {
             const float u = static_cast<float>(c) / static_cast<float>(subdivisions);
             const float v = static_cast<float>(r) / static_cast<float>(subdivisions);
-            detail::AddVertex(mesh, {(u - 0.5f) * width, 0.0f, (v - 0.5f) * depth}, {0, 1, 0}, color, {u, v});
+            AddVertex(mesh, {(u - 0.5f) * width, 0.0f, (v - 0.5f) * depth}, {0, 1, 0}, color, {u, v});
         }
     }
     for (int r = 0; r < subdivisions; ++r) {
@@ -178,8 +177,8 @@ MeshData Water(float width, float depth, const glm::vec4& color, int subdivision
             const uint32_t b = a + 1;
             const uint32_t d = a + static_cast<uint32_t>(n);
             const uint32_t e = d + 1;
-            detail::AddTriangle(mesh, a, d, b);
-            detail::AddTriangle(mesh, b, d, e);
+            AddTriangle(mesh, a, d, b);
+            AddTriangle(mesh, b, d, e);
         }
     }
     return mesh;

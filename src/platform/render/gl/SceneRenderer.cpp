@@ -193,7 +193,7 @@ size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pa
     auto* out = reinterpret_cast<ParticleVertex*>(particleVertices_.data());
     static constexpr float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const ParticleEffect* fx : pass.particles) {
-        const float shape = fx->settings.sprite == SpriteShape::Star ? 1.0f : 0.0f;
+        const float shape = fx->settings.sprite == SpriteShape::FivePointed ? 1.0f : 0.0f;
         for (const ParticleEffect::Particle& particle : fx->Particles()) {
             const float half = 0.5f * fx->SizeOf(particle);
             const glm::vec4 c = fx->ColorOf(particle);

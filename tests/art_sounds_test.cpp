@@ -1,6 +1,6 @@
-// The synthesised clips: each is audible, unclipped, sized for its use and free of clicks at its
+// The game's synthesised clips: each is audible, unclipped, sized for its use and free of clicks at its
 // edges (loops join seamlessly); the engine spins up; the voice cues are pitched like voices and
-// move the way their meaning says; the in-memory WAV image is a valid PCM file.
+// move the way their meaning says; a whole clip survives the trip through a WAV image.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Synth.h"
+#include "art/Sounds.h"
+#include "platform/audio/PcmClip.h"
+#include "support/WavFields.h"
 
 namespace {
 
 using sk::PcmClip;
+using test::Tag;
+using test::U16;
+using test::U32;
 using Samples = std::vector<int16_t>;
 
 struct ClipCase {
@@ -56,7 +61,7 @@ constexpr int kRate = 44100;
 const PcmClip& Clip(const std::string& name) {
     static std::map<std::string, PcmClip> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, sk::SynthesizeClip(name)).first;
+    if (it == cache.end()) it = cache.emplace(name, art::SynthesizeClip(name)).first;
     return it->second;
 }
 
@@ -134,10 +139,10 @@ std::string CaseName(const testing::TestParamInfo<ClipCase>& info) {
     return info.param.name;
 }
 
-TEST(SynthClipNames, ListsTheSoundPlayersClipsInDeclarationOrder) {
+TEST(ClipNames, ListsTheSoundPlayersClipsInDeclarationOrder) {
     std::vector<std::string> expected;
     for (const ClipCase& c : kClips) expected.emplace_back(c.name);
-    EXPECT_EQ(sk::SynthClipNames(), expected);
+    EXPECT_EQ(art::ClipNames(), expected);
 }
 
 class AnyClip : public testing::TestWithParam<ClipCase> {};
@@ -160,10 +165,10 @@ TEST_P(AnyClip, IsAudibleAndNeverClips) {
 }
 
 TEST_P(AnyClip, IsTheSameOnEveryCall) {
-    EXPECT_EQ(sk::SynthesizeClip(GetParam().name).samples, Clip(GetParam().name).samples);
+    EXPECT_EQ(art::SynthesizeClip(GetParam().name).samples, Clip(GetParam().name).samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, AnyClip, testing::ValuesIn(kClips), CaseName);
+INSTANTIATE_TEST_SUITE_P(ArtSounds, AnyClip, testing::ValuesIn(kClips), CaseName);
 
 class OneShotClip : public testing::TestWithParam<ClipCase> {};
 
@@ -178,7 +183,7 @@ TEST_P(OneShotClip, StartsAndEndsNearZero) {
     EXPECT_LE(Peak(s, s.size() - kRate / 100, s.size()), 0.2 * peak);
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, OneShotClip, testing::ValuesIn(Cases(false)), CaseName);
+INSTANTIATE_TEST_SUITE_P(ArtSounds, OneShotClip, testing::ValuesIn(Cases(false)), CaseName);
 
 class LoopClip : public testing::TestWithParam<ClipCase> {};
 
@@ -197,7 +202,7 @@ TEST_P(LoopClip, KeepsPlayingThroughTheSeam) {
     EXPECT_GE(Rms(seam, 0, seam.size()), 0.25 * Rms(s, 0, s.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, LoopClip, testing::ValuesIn(Cases(true)), CaseName);
+INSTANTIATE_TEST_SUITE_P(ArtSounds, LoopClip, testing::ValuesIn(Cases(true)), CaseName);
 
 TEST(EngineSound, SpinsUpToTheLoopsPitch) {
     const Samples& start = Clip("flightStartEngineSound").samples;
@@ -234,7 +239,7 @@ TEST_P(VoiceCue, IsPitchedLikeAVoiceAndMovesTheRightWay) {
 
 const VoiceCase kVoices[] = {{"failVoice", false}, {"completeVoice", true}, {"voiceOnStart", true}};
 
-INSTANTIATE_TEST_SUITE_P(Synth, VoiceCue, testing::ValuesIn(kVoices),
+INSTANTIATE_TEST_SUITE_P(ArtSounds, VoiceCue, testing::ValuesIn(kVoices),
                          [](const testing::TestParamInfo<VoiceCase>& info) { return info.param.name; });
 
 TEST(VoiceCues, AreTellableApart) {
@@ -259,42 +264,6 @@ TEST(VoiceCues, AreTellableApart) {
     }
 }
 
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-uint16_t U16(const std::vector<uint8_t>& b, size_t at) {
-    return uint16_t(b[at] | b[at + 1] << 8);
-}
-std::string Tag(const std::vector<uint8_t>& b, size_t at) {
-    return std::string(b.begin() + at, b.begin() + at + 4);
-}
-
-TEST(EncodeWav, WritesAPcmHeaderAndLittleEndianSamples) {
-    PcmClip clip;
-    clip.sampleRate = 22050;
-    clip.channels = 2;
-    clip.samples = {1, -2, 32767, -32768, 0, 0x1234};
-    const std::vector<uint8_t> wav = sk::EncodeWav(clip);
-
-    ASSERT_EQ(wav.size(), 44u + 12u);
-    EXPECT_EQ(Tag(wav, 0), "RIFF");
-    EXPECT_EQ(U32(wav, 4), wav.size() - 8);
-    EXPECT_EQ(Tag(wav, 8), "WAVE");
-    EXPECT_EQ(Tag(wav, 12), "fmt ");
-    EXPECT_EQ(U32(wav, 16), 16u);
-    EXPECT_EQ(U16(wav, 20), 1);  // PCM
-    EXPECT_EQ(U16(wav, 22), 2);
-    EXPECT_EQ(U32(wav, 24), 22050u);
-    EXPECT_EQ(U32(wav, 28), 22050u * 2 * 2);  // bytes per second
-    EXPECT_EQ(U16(wav, 32), 4);               // bytes per frame
-    EXPECT_EQ(U16(wav, 34), 16);
-    EXPECT_EQ(Tag(wav, 36), "data");
-    EXPECT_EQ(U32(wav, 40), 12u);
-    const std::vector<uint8_t> payload(wav.begin() + 44, wav.end());
-    EXPECT_EQ(payload,
-              (std::vector<uint8_t>{0x01, 0x00, 0xFE, 0xFF, 0xFF, 0x7F, 0x00, 0x80, 0x00, 0x00, 0x34, 0x12}));
-}
-
 TEST(EncodeWav, CarriesAWholeSynthesisedClip) {
     const PcmClip& clip = Clip("helpSound");
     const std::vector<uint8_t> wav = sk::EncodeWav(clip);
@@ -312,12 +281,23 @@ TEST(EncodeWav, CarriesAWholeSynthesisedClip) {
 TEST(SynthesizeClip, RefusesUnknownNamesAndSaysWhich) {
     for (const std::string name : {"", "MenuSound", "menuSound ", "engine"}) {
         try {
-            sk::SynthesizeClip(name);
+            art::SynthesizeClip(name);
             ADD_FAILURE() << "no error for \"" << name << "\"";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find("\"" + name + "\""), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Clip, IsSharedPerNameAndEmptyForAnUnknownName) {
+    const sk::AudioClipPtr crash = art::Clip("crash");
+    ASSERT_TRUE(crash);
+    EXPECT_EQ(art::Clip("crash"), crash) << "one clip per name, so it is synthesised once";
+    EXPECT_EQ(crash->Name(), "crash");
+    EXPECT_EQ(crash->Pcm().samples, Clip("crash").samples);
+    const sk::AudioClipPtr unknown = art::Clip("noSuchSound");
+    ASSERT_TRUE(unknown);
+    EXPECT_TRUE(unknown->Pcm().samples.empty());
 }
 
 }  // namespace

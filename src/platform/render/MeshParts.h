@@ -1,4 +1,6 @@
-// Building blocks the mesh generators share. Internal to platform/render: the game uses MeshGen.h.
+// Building blocks for procedural meshes: flat-shaded faces, slabs, beams, lofts, an icosphere, and a hash
+// for deterministic per-vertex variation. The primitives of MeshGen.h are made of these, and so can a
+// game's own models.
 #pragma once
 #include "platform/render/MeshData.h"
 
@@ -8,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sk::meshgen::detail {
+namespace sk::meshgen {
 
 uint32_t AddVertex(MeshData& mesh, const glm::vec3& position, const glm::vec3& normal, const glm::vec4& color,
                    const glm::vec2& uv = glm::vec2(0.0f));
@@ -20,8 +22,9 @@ void AddFlatTriangle(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, con
                      const glm::vec4& color);
 void AddFlatQuad(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                  const glm::vec3& d, const glm::vec4& color);
-// Fan around the ring's centroid, so star-shaped outlines (not only convex ones) work.
-void AddFlatFan(MeshData& mesh, const std::vector<glm::vec3>& ring, const glm::vec4& color);
+// Fan around the outline's centroid, so outlines that are concave but seen whole from their centre (not
+// only convex ones) work.
+void AddFlatFan(MeshData& mesh, const std::vector<glm::vec3>& outline, const glm::vec4& color);
 
 // Eight corners indexed x + 2y + 4z (bit 0: high x, bit 1: high y, bit 2: high z), like a box's; any
 // shape whose corners keep that arrangement (tapered slabs, wedges) comes out with outward faces.
@@ -32,8 +35,8 @@ void AddBlock(MeshData& mesh, const glm::vec3& low, const glm::vec3& high, const
 void AddBeam(MeshData& mesh, const glm::vec3& from, const glm::vec3& to, float thickness,
              const glm::vec4& color);
 
-// Skin through rings of equal size, ordered along +z with each ring counter-clockwise seen from +z.
-// bandColors[k] paints the band between ring k and k + 1; caps close the first and last ring.
+// Skin through rings of equal size, ordered along +z with each one counter-clockwise seen from +z.
+// bandColors[k] paints the band between rings k and k + 1; caps close the first and the last.
 void AddLoft(MeshData& mesh, const std::vector<std::vector<glm::vec3>>& rings,
              const std::vector<glm::vec4>& bandColors, bool capFirst, bool capLast);
 
@@ -51,4 +54,4 @@ float Hash01(uint32_t a, uint32_t b = 0, uint32_t c = 0);
 
 glm::vec4 Shade(const glm::vec4& color, float factor);
 
-}  // namespace sk::meshgen::detail
+}  // namespace sk::meshgen

@@ -1,13 +1,16 @@
-#include "platform/audio/Synth.h"
+#include "art/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
-#include "platform/audio/SynthClips.h"
+#include "art/SoundRecipes.h"
 
-namespace sk {
+namespace art {
 namespace {
+
+namespace synth = sk::synth;
 
 struct ClipRecipe {
     const char* name;
@@ -20,26 +23,26 @@ struct ClipRecipe {
 
 // In the sound player's declaration order.
 const ClipRecipe kRecipes[] = {
-    {"menuSound", synth::MenuTune, true, 0.70f},
-    {"playAreaSound", synth::WindLoop, true, 0.55f},
-    {"waterCrash", synth::WaterSplash, false, 0.85f},
-    {"crash", synth::CrashBoom, false, 0.85f},
-    {"collectionStar", synth::StarChime, false, 0.75f},
-    {"levelComplete", synth::LevelCompleteFanfare, false, 0.75f},
-    {"levelFail", synth::LevelFailTones, false, 0.75f},
-    {"helpSound", synth::HelpBlip, false, 0.60f},
-    {"failVoice", synth::FailVoice, false, 0.80f},
-    {"completeVoice", synth::CompleteVoice, false, 0.80f},
-    {"voiceOnStart", synth::StartVoice, false, 0.80f},
-    {"flightStartEngineSound", synth::EngineStart, false, 0.65f},
-    {"flightEngineLoopSound", synth::EngineLoop, true, 0.65f},
-    {"buttonClickSound", synth::ButtonClick, false, 0.60f, 0.001f, 0.005f},
-    {"ringPassSound", synth::RingWhoosh, false, 0.75f},
-    {"purchaseSuccessSound", synth::CoinKaChing, false, 0.75f},
-    {"targetFinishSound", synth::TargetFinishSting, false, 0.80f},
+    {"menuSound", sounds::MenuTune, true, 0.70f},
+    {"playAreaSound", sounds::WindLoop, true, 0.55f},
+    {"waterCrash", sounds::WaterSplash, false, 0.85f},
+    {"crash", sounds::CrashBoom, false, 0.85f},
+    {"collectionStar", sounds::StarChime, false, 0.75f},
+    {"levelComplete", sounds::LevelCompleteFanfare, false, 0.75f},
+    {"levelFail", sounds::LevelFailTones, false, 0.75f},
+    {"helpSound", sounds::HelpBlip, false, 0.60f},
+    {"failVoice", sounds::FailVoice, false, 0.80f},
+    {"completeVoice", sounds::CompleteVoice, false, 0.80f},
+    {"voiceOnStart", sounds::StartVoice, false, 0.80f},
+    {"flightStartEngineSound", sounds::EngineStart, false, 0.65f},
+    {"flightEngineLoopSound", sounds::EngineLoop, true, 0.65f},
+    {"buttonClickSound", sounds::ButtonClick, false, 0.60f, 0.001f, 0.005f},
+    {"ringPassSound", sounds::RingWhoosh, false, 0.75f},
+    {"purchaseSuccessSound", sounds::CoinKaChing, false, 0.75f},
+    {"targetFinishSound", sounds::TargetFinishSting, false, 0.80f},
 };
 
-PcmClip Finish(const ClipRecipe& recipe, synth::Buffer mix) {
+sk::PcmClip Finish(const ClipRecipe& recipe, synth::Buffer mix) {
     if (!recipe.loopable) {
         const size_t in = std::min(mix.size(), synth::SampleCount(recipe.fadeIn));
         const size_t out = std::min(mix.size(), synth::SampleCount(recipe.fadeOut));
@@ -52,7 +55,7 @@ PcmClip Finish(const ClipRecipe& recipe, synth::Buffer mix) {
     // One gain for the whole clip keeps a loop periodic and sets every clip's peak exactly.
     const float gain = peak > 0.0f ? recipe.peak * 32767.0f / peak : 0.0f;
 
-    PcmClip clip;
+    sk::PcmClip clip;
     clip.name = recipe.name;
     clip.sampleRate = synth::kSampleRate;
     clip.channels = 1;
@@ -66,19 +69,14 @@ PcmClip Finish(const ClipRecipe& recipe, synth::Buffer mix) {
 
 }  // namespace
 
-float PcmClip::Seconds() const {
-    if (sampleRate <= 0 || channels <= 0) return 0.0f;
-    return float(double(samples.size()) / (double(sampleRate) * channels));
-}
-
-PcmClip SynthesizeClip(const std::string& name) {
+sk::PcmClip SynthesizeClip(const std::string& name) {
     for (const ClipRecipe& recipe : kRecipes) {
         if (name == recipe.name) return Finish(recipe, recipe.generate());
     }
     throw std::invalid_argument("unknown sound clip \"" + name + "\"");
 }
 
-const std::vector<std::string>& SynthClipNames() {
+const std::vector<std::string>& ClipNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
         for (const ClipRecipe& recipe : kRecipes) list.emplace_back(recipe.name);
@@ -87,4 +85,11 @@ const std::vector<std::string>& SynthClipNames() {
     return names;
 }
 
-}  // namespace sk
+sk::AudioClipPtr Clip(const std::string& name) {
+    static std::map<std::string, sk::AudioClipPtr> clips;
+    auto& clip = clips[name];
+    if (!clip) clip = std::make_shared<sk::AudioClip>(name, [name] { return SynthesizeClip(name); });
+    return clip;
+}
+
+}  // namespace art

@@ -1,9 +1,11 @@
 // Tunes and stings: additive notes on an equal-tempered scale.
 #include <cmath>
 
-#include "platform/audio/SynthClips.h"
+#include "art/SoundRecipes.h"
 
-namespace sk::synth {
+namespace art::sounds {
+
+using namespace sk::synth;
 namespace {
 
 // A soft plucked string: a few harmonics, the upper ones dying first.
@@ -185,4 +187,4 @@ Buffer TargetFinishSting() {
     return out;
 }
 
-}  // namespace sk::synth
+}  // namespace art::sounds

@@ -1,9 +1,11 @@
 // One-shot effects: filtered noise for impacts and air, struck-bar partials for chimes and coins.
 #include <cmath>
 
-#include "platform/audio/SynthClips.h"
+#include "art/SoundRecipes.h"
 
-namespace sk::synth {
+namespace art::sounds {
+
+using namespace sk::synth;
 namespace {
 
 using Kind = Biquad::Kind;
@@ -168,4 +170,4 @@ Buffer CoinKaChing() {
     return out;
 }
 
-}  // namespace sk::synth
+}  // namespace art::sounds

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/SynthClips.h"
+#include "art/SoundRecipes.h"
 
-namespace sk::synth {
+namespace art::sounds {
+
+using namespace sk::synth;
 namespace {
 
 using Kind = Biquad::Kind;
@@ -127,4 +129,4 @@ Buffer StartVoice() {  // "let's go!", bright
                   {0.38, 0.46f, {kO, kO, kU}, 250, 330, 1.0f, 0.015f}});
 }
 
-}  // namespace sk::synth
+}  // namespace art::sounds

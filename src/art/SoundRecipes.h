@@ -1,18 +1,20 @@
 // The clip generators behind SynthesizeClip(); each returns a float mix at nominal level.
-// Loudness, looping and edge fades are decided in one table in Synth.cpp.
+// Loudness, looping and edge fades are decided in one table in Sounds.cpp.
 #pragma once
 #include "platform/audio/SynthDsp.h"
 
-namespace sk::synth {
+namespace art::sounds {
 
-// Music and stings (SynthMusic.cpp)
+using sk::synth::Buffer;
+
+// Music and stings (SoundsMusic.cpp)
 Buffer MenuTune();
 Buffer LevelCompleteFanfare();
 Buffer LevelFailTones();
 Buffer HelpBlip();
 Buffer TargetFinishSting();
 
-// Effects (SynthEffects.cpp)
+// Effects (SoundsEffects.cpp)
 Buffer WaterSplash();
 Buffer CrashBoom();
 Buffer StarChime();
@@ -20,14 +22,14 @@ Buffer ButtonClick();
 Buffer RingWhoosh();
 Buffer CoinKaChing();
 
-// Wind and engine (SynthAmbient.cpp)
+// Wind and engine (SoundsAmbient.cpp)
 Buffer WindLoop();
 Buffer EngineStart();
 Buffer EngineLoop();
 
-// Voices (SynthVoice.cpp)
+// Voices (SoundsVoice.cpp)
 Buffer FailVoice();
 Buffer CompleteVoice();
 Buffer StartVoice();
 
-}  // namespace sk::synth
+}  // namespace art::sounds

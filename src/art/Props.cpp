@@ -1,13 +1,20 @@
-// Natural and small scenery: trees, rocks, boats and supply crates.
-#include "platform/render/MeshGen.h"
-#include "platform/render/MeshGenDetail.h"
+// Natural and small scenery and the pick-ups: trees, rocks, boats, supply crates and stars.
+#include "art/Props.h"
 
+#include "platform/render/MeshGen.h"
+#include "platform/render/MeshParts.h"
+
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-namespace sk::meshgen {
+namespace art {
+
+using sk::MeshData;
+namespace mg = sk::meshgen;
 
 namespace {
 
@@ -23,18 +30,17 @@ glm::mat4 Translate(const glm::vec3& t) {
 // Faceted blob: an icosphere whose corners are pushed in or out by `lumpiness`, one flat colour per face
 // with a little brightness jitter.
 MeshData Lump(uint32_t seed, float lumpiness, const glm::vec3& scale, const glm::vec4& color) {
-    const detail::Polyhedron p = detail::Icosphere(1);
+    const mg::Polyhedron p = mg::Icosphere(1);
     std::vector<glm::vec3> corners(p.corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
-        const float push =
-            1.0f + lumpiness * (2.0f * detail::Hash01(seed, static_cast<uint32_t>(i), 1u) - 1.0f);
+        const float push = 1.0f + lumpiness * (2.0f * mg::Hash01(seed, static_cast<uint32_t>(i), 1u) - 1.0f);
         corners[i] = p.corners[i] * push * scale;
     }
     MeshData mesh;
     for (size_t f = 0; f < p.faces.size(); ++f) {
-        const float jitter = 0.88f + 0.24f * detail::Hash01(seed, static_cast<uint32_t>(f), 2u);
-        detail::AddFlatTriangle(mesh, corners[p.faces[f][0]], corners[p.faces[f][1]], corners[p.faces[f][2]],
-                                detail::Shade(color, jitter));
+        const float jitter = 0.88f + 0.24f * mg::Hash01(seed, static_cast<uint32_t>(f), 2u);
+        mg::AddFlatTriangle(mesh, corners[p.faces[f][0]], corners[p.faces[f][1]], corners[p.faces[f][2]],
+                            mg::Shade(color, jitter));
     }
     return mesh;
 }
@@ -51,19 +57,20 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
     MeshData mesh;
     if (kind == TreeKind::Pine) {
         const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kPineGreen;
-        mesh.Append(Cylinder(0.05f * height, 0.25f * height, 6, kBark), Translate({0, 0.125f * height, 0}));
+        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark),
+                    Translate({0, 0.125f * height, 0}));
         // Three tiers, the top one ending exactly at the tree's height; darker at the bottom like shade.
         const float base[3] = {0.18f, 0.4f, 0.6f};
         const float tall[3] = {0.45f, 0.38f, 0.4f};
         const float wide[3] = {0.3f, 0.24f, 0.17f};
         for (int k = 0; k < 3; ++k) {
-            mesh.Append(Cone(wide[k] * height, tall[k] * height, 8, detail::Shade(leaves, 0.85f + 0.1f * k)),
+            mesh.Append(mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k)),
                         Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
         }
         return mesh;
     }
     const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kLeafGreen;
-    mesh.Append(Cylinder(0.06f * height, 0.45f * height, 6, kBark), Translate({0, 0.225f * height, 0}));
+    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, 6, kBark), Translate({0, 0.225f * height, 0}));
     const float r = 0.34f * height;
     MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves);
     mesh.Append(crown, Translate({0, height - MaxY(crown), 0}));
@@ -100,7 +107,7 @@ MeshData Boat(float length, const glm::vec4& color) {
             {{0, -k, z}, {0.8f * w, -0.45f * k, z}, {w, d, z}, {-w, d, z}, {-0.8f * w, -0.45f * k, z}});
     }
     MeshData mesh;
-    detail::AddLoft(mesh, rings, {color}, true, true);
+    mg::AddLoft(mesh, rings, {color}, true, true);
     // Paint by facing: a pale deck and a dark antifouling bottom.
     const glm::vec4 deckColor(0.9f, 0.86f, 0.76f, 1.0f);
     const glm::vec4 bottomColor(0.45f, 0.12f, 0.1f, 1.0f);
@@ -113,16 +120,16 @@ MeshData Boat(float length, const glm::vec4& color) {
     const float cabinZ = -0.08f * length;
     const float cabinL = 0.28f * length;
     const float cabinH = 0.11f * length;
-    detail::AddBlock(mesh, {-0.5f * cabinW, deck, cabinZ - 0.5f * cabinL},
-                     {0.5f * cabinW, deck + cabinH, cabinZ + 0.5f * cabinL}, white);
-    detail::AddBlock(mesh, {-0.55f * cabinW, deck + cabinH, cabinZ - 0.55f * cabinL},
-                     {0.55f * cabinW, deck + cabinH + 0.015f * length, cabinZ + 0.55f * cabinL}, color);
+    mg::AddBlock(mesh, {-0.5f * cabinW, deck, cabinZ - 0.5f * cabinL},
+                 {0.5f * cabinW, deck + cabinH, cabinZ + 0.5f * cabinL}, white);
+    mg::AddBlock(mesh, {-0.55f * cabinW, deck + cabinH, cabinZ - 0.55f * cabinL},
+                 {0.55f * cabinW, deck + cabinH + 0.015f * length, cabinZ + 0.55f * cabinL}, color);
     // Windscreen band across the cabin front.
-    detail::AddBlock(mesh, {-0.45f * cabinW, deck + 0.45f * cabinH, cabinZ + 0.5f * cabinL - 0.01f * length},
-                     {0.45f * cabinW, deck + 0.85f * cabinH, cabinZ + 0.5f * cabinL + 0.005f * length},
-                     glm::vec4(0.2f, 0.28f, 0.38f, 1.0f));
+    mg::AddBlock(mesh, {-0.45f * cabinW, deck + 0.45f * cabinH, cabinZ + 0.5f * cabinL - 0.01f * length},
+                 {0.45f * cabinW, deck + 0.85f * cabinH, cabinZ + 0.5f * cabinL + 0.005f * length},
+                 glm::vec4(0.2f, 0.28f, 0.38f, 1.0f));
     const float mastTop = deck + cabinH + 0.15f * length;
-    detail::AddBeam(mesh, {0, deck + cabinH, cabinZ}, {0, mastTop, cabinZ}, 0.015f * length, white);
+    mg::AddBeam(mesh, {0, deck + cabinH, cabinZ}, {0, mastTop, cabinZ}, 0.015f * length, white);
     return mesh;
 }
 
@@ -130,8 +137,8 @@ MeshData Crate(float size, const glm::vec4& color) {
     MeshData mesh;
     const float h = 0.5f * size;
     const float core = 0.48f * size;
-    detail::AddBlock(mesh, glm::vec3(-core), glm::vec3(core), color);
-    const glm::vec4 frame = detail::Shade(color, 0.62f);
+    mg::AddBlock(mesh, glm::vec3(-core), glm::vec3(core), color);
+    const glm::vec4 frame = mg::Shade(color, 0.62f);
     const float e = 0.1f * size;
     // Twelve edge battens, flush with the crate's outer size so it stays exactly `size` across.
     for (int axis = 0; axis < 3; ++axis) {
@@ -145,18 +152,30 @@ MeshData Crate(float size, const glm::vec4& color) {
             high[a] = low[a] + e;
             low[b] = (corner & 2) ? h - e : -h;
             high[b] = low[b] + e;
-            detail::AddBlock(mesh, low, high, frame);
+            mg::AddBlock(mesh, low, high, frame);
         }
     }
     // A diagonal brace across each side face.
     const float depth = 0.46f * size;
     const float reach = h - e;
     const float brace = 0.07f * size;
-    detail::AddBeam(mesh, {-reach, -reach, depth}, {reach, reach, depth}, brace, frame);
-    detail::AddBeam(mesh, {reach, -reach, -depth}, {-reach, reach, -depth}, brace, frame);
-    detail::AddBeam(mesh, {depth, -reach, reach}, {depth, reach, -reach}, brace, frame);
-    detail::AddBeam(mesh, {-depth, -reach, -reach}, {-depth, reach, reach}, brace, frame);
+    mg::AddBeam(mesh, {-reach, -reach, depth}, {reach, reach, depth}, brace, frame);
+    mg::AddBeam(mesh, {reach, -reach, -depth}, {-reach, reach, -depth}, brace, frame);
+    mg::AddBeam(mesh, {depth, -reach, reach}, {depth, reach, -reach}, brace, frame);
+    mg::AddBeam(mesh, {-depth, -reach, -reach}, {-depth, reach, reach}, brace, frame);
     return mesh;
 }
 
-}  // namespace sk::meshgen
+MeshData Star(float outerRadius, float innerRadius, float thickness, int points, const glm::vec4& color) {
+    points = std::max(points, 3);
+    std::vector<glm::vec2> outline;
+    for (int k = 0; k < 2 * points; ++k) {
+        const float angle =
+            glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(k) / static_cast<float>(points);
+        const float r = (k % 2 == 0) ? outerRadius : innerRadius;
+        outline.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    return mg::Prism(outline, thickness, color);
+}
+
+}  // namespace art

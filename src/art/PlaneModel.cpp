@@ -1,7 +1,9 @@
 // The player's plane: a chubby taildragger built from a handful of proportions, with its control surfaces
 // and propeller as separate parts so the flight code can deflect and spin them.
+#include "art/PlaneModel.h"
+
 #include "platform/render/MeshGen.h"
-#include "platform/render/MeshGenDetail.h"
+#include "platform/render/MeshParts.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,7 +13,10 @@
 #include <cmath>
 #include <functional>
 
-namespace sk::meshgen {
+namespace art {
+
+using sk::MeshData;
+namespace mg = sk::meshgen;
 
 namespace {
 
@@ -34,7 +39,7 @@ void AddSpanPanel(MeshData& mesh, float x0, float x1, const SpanProfile& p, cons
         const float halfT = 0.5f * p.thickness(x);
         k[i] = {x, p.y + ((i & 2) ? halfT : -halfT), (i & 4) ? p.front(x) : p.rear(x)};
     }
-    detail::AddHexahedron(mesh, k, color);
+    mg::AddHexahedron(mesh, k, color);
 }
 
 // Control surface hanging behind a hinge along x: spans x in +-span/2, runs from z = 0 back to -chord and
@@ -48,7 +53,7 @@ MeshData HingedAlongX(float span, float chord, float frontThickness, float rearT
         const float halfT = 0.5f * (front ? frontThickness : rearThickness);
         k[i] = {(i & 1) ? 0.5f * span : -0.5f * span, (i & 2) ? halfT : -halfT, front ? 0.0f : -chord};
     }
-    detail::AddHexahedron(mesh, k, color);
+    mg::AddHexahedron(mesh, k, color);
     return mesh;
 }
 
@@ -64,7 +69,7 @@ MeshData HingedAlongY(float height, float bottomChord, float topChord, float fro
         k[i] = {(i & 1) ? halfT : -halfT, top ? height : 0.0f,
                 front ? 0.0f : -(top ? topChord : bottomChord)};
     }
-    detail::AddHexahedron(mesh, k, color);
+    mg::AddHexahedron(mesh, k, color);
     return mesh;
 }
 
@@ -130,7 +135,7 @@ void AddFuselage(MeshData& body, const Layout& l, const PlaneShape& s) {
     bands.push_back(s.accentColor);
     rings.push_back(FuselageRing(l.cowlFront, 0.78f * l.radius, 0.0f));
     bands.push_back(s.accentColor);
-    detail::AddLoft(body, rings, bands, true, true);
+    mg::AddLoft(body, rings, bands, true, true);
 
     // Canopy: a squashed dome whose lower half hides inside the fuselage.
     const float chord = std::max(s.wingChord, 0.2f);
@@ -139,7 +144,7 @@ void AddFuselage(MeshData& body, const Layout& l, const PlaneShape& s) {
     const glm::vec3 canopyScale(0.7f * l.radius, 0.72f * l.radius, 1.6f * l.radius);
     const glm::mat4 canopyAt = Translate({0, l.CentreYAt(f) + 0.6f * l.RadiusAt(f), canopyZ}) *
                                glm::scale(glm::mat4(1.0f), canopyScale);
-    body.Append(Sphere(1.0f, 10, 6, s.accentColor), canopyAt);
+    body.Append(mg::Sphere(1.0f, 10, 6, s.accentColor), canopyAt);
 }
 
 // One wing (two for a biplane): fixed panels and the two ailerons that hang behind them.
@@ -204,9 +209,9 @@ void AddWings(PlaneModel& model, const PlaneShape& s, const Layout& l) {
             const float strutX = side * 0.62f * 0.5f * lowerSpan;
             const float zLow = s.wingZ + along * chord;
             const float zHigh = upperZ + along * chord;
-            detail::AddBeam(model.body, {strutX, lowerY, zLow}, {strutX, upperY, zHigh}, strutT, kStrutColor);
-            detail::AddBeam(model.body, {side * 0.35f * l.radius, 0.7f * l.radius, zLow},
-                            {side * 0.55f * l.radius, upperY - 0.5f * wingT, zHigh}, strutT, kStrutColor);
+            mg::AddBeam(model.body, {strutX, lowerY, zLow}, {strutX, upperY, zHigh}, strutT, kStrutColor);
+            mg::AddBeam(model.body, {side * 0.35f * l.radius, 0.7f * l.radius, zLow},
+                        {side * 0.55f * l.radius, upperY - 0.5f * wingT, zHigh}, strutT, kStrutColor);
         }
     }
 }
@@ -240,7 +245,7 @@ void AddTail(PlaneModel& model, const PlaneShape& s, const Layout& l) {
         fin[i] = {(i & 1) ? 0.5f * finT : -0.5f * finT, l.tailY + (top ? finHeight : 0.0f),
                   (i & 4) ? hinge + chord : hinge};
     }
-    detail::AddHexahedron(model.body, fin, s.wingColor);
+    mg::AddHexahedron(model.body, fin, s.wingColor);
     // Fin tip in the accent colour, the classic painted cap.
     const float capBase = l.tailY + 0.82f * finHeight;
     std::array<glm::vec3, 8> cap = fin;
@@ -251,7 +256,7 @@ void AddTail(PlaneModel& model, const PlaneShape& s, const Layout& l) {
         // Front face just proud of the fin; the back stays inside it so the two rear faces never overlap.
         cap[i].z += (i & 4) ? 0.01f : 0.005f;
     }
-    detail::AddHexahedron(model.body, cap, s.accentColor);
+    mg::AddHexahedron(model.body, cap, s.accentColor);
 
     const float rudderBase = l.tailY + 0.5f * tailT + kHingeGap;
     const float rudderHeight = l.tailY + finHeight - rudderBase;
@@ -274,8 +279,8 @@ void AddTail(PlaneModel& model, const PlaneShape& s, const Layout& l) {
 
 void AddWheel(MeshData& body, const glm::vec3& hub, float radius, const glm::vec4& hubColor) {
     const glm::mat4 sideways = Translate(hub) * RotateZ(90.0f);
-    body.Append(Cylinder(radius, 0.7f * radius, 10, kTyreColor), sideways);
-    body.Append(Cylinder(0.45f * radius, 0.8f * radius, 6, hubColor), sideways);
+    body.Append(mg::Cylinder(radius, 0.7f * radius, 10, kTyreColor), sideways);
+    body.Append(mg::Cylinder(0.45f * radius, 0.8f * radius, 6, hubColor), sideways);
 }
 
 void AddLandingGear(MeshData& body, const PlaneShape& s, const Layout& l) {
@@ -285,8 +290,8 @@ void AddLandingGear(MeshData& body, const PlaneShape& s, const Layout& l) {
     const float hubY = l.groundY + wheelRadius;
     const float wheelX = 1.5f * l.radius;
     for (float side : {-1.0f, 1.0f}) {
-        detail::AddBeam(body, {side * 0.35f * l.radius, -0.7f * l.radius, mainZ},
-                        {side * wheelX, hubY, mainZ}, legT, kStrutColor);
+        mg::AddBeam(body, {side * 0.35f * l.radius, -0.7f * l.radius, mainZ}, {side * wheelX, hubY, mainZ},
+                    legT, kStrutColor);
         AddWheel(body, {side * (wheelX + 0.2f * wheelRadius), hubY, mainZ}, wheelRadius, s.accentColor);
     }
     // Tail wheel under the raised tail cone.
@@ -294,8 +299,8 @@ void AddLandingGear(MeshData& body, const PlaneShape& s, const Layout& l) {
     const float tailBottom = l.CentreYAt(f) - 0.85f * l.RadiusAt(f);
     const float tailWheel = 0.4f * wheelRadius;
     const glm::vec3 tailHub(0.0f, tailBottom - 0.25f * l.radius - tailWheel, l.ZAt(f));
-    detail::AddBeam(body, {0.0f, tailBottom + 0.05f * l.radius, tailHub.z + 0.1f * l.radius},
-                    tailHub + glm::vec3(0, 0.3f * tailWheel, 0), 0.7f * legT, kStrutColor);
+    mg::AddBeam(body, {0.0f, tailBottom + 0.05f * l.radius, tailHub.z + 0.1f * l.radius},
+                tailHub + glm::vec3(0, 0.3f * tailWheel, 0), 0.7f * legT, kStrutColor);
     AddWheel(body, tailHub, tailWheel, s.accentColor);
 }
 
@@ -304,7 +309,7 @@ PlanePart BuildPropeller(const PlaneShape& s, const Layout& l) {
     part.name = "propeller";
     part.pivot = {0.0f, 0.0f, l.cowlFront};
     const float spinnerLength = 0.3f * l.noseLength;
-    part.mesh.Append(Cone(0.5f * l.radius, spinnerLength, 8, s.accentColor),
+    part.mesh.Append(mg::Cone(0.5f * l.radius, spinnerLength, 8, s.accentColor),
                      Translate({0, 0, 0.5f * spinnerLength}) * RotateX(90.0f));
     const float radius = std::max(s.propellerRadius, 0.6f * l.radius);
     const float root = 0.15f * l.radius;
@@ -316,9 +321,9 @@ PlanePart BuildPropeller(const PlaneShape& s, const Layout& l) {
     for (float turn : {0.0f, 180.0f}) {
         // Pitch each blade about its own long axis so the pair reads as a propeller, not a plank.
         const glm::mat4 blade = RotateZ(turn) * Translate({0, 0, bladeZ});
-        part.mesh.Append(Box({width, length - tipLength, thickness}, s.propellerColor),
+        part.mesh.Append(mg::Box({width, length - tipLength, thickness}, s.propellerColor),
                          blade * Translate({0, root + 0.5f * (length - tipLength), 0}) * RotateY(25.0f));
-        part.mesh.Append(Box({width, tipLength, thickness}, s.accentColor),
+        part.mesh.Append(mg::Box({width, tipLength, thickness}, s.accentColor),
                          blade * Translate({0, radius - 0.5f * tipLength, 0}) * RotateY(25.0f));
     }
     return part;
@@ -348,4 +353,4 @@ PlaneModel BuildPlane(const PlaneShape& shape) {
     return model;
 }
 
-}  // namespace sk::meshgen
+}  // namespace art

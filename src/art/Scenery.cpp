@@ -1,11 +1,15 @@
-// Man-made scenery: runways and buildings.
-#include "platform/render/MeshGen.h"
-#include "platform/render/MeshGenDetail.h"
+// Man-made scenery: the runway and buildings.
+#include "art/Scenery.h"
+
+#include "platform/render/MeshParts.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sk::meshgen {
+namespace art {
+
+using sk::MeshData;
+namespace mg = sk::meshgen;
 
 namespace {
 
@@ -20,8 +24,8 @@ void AddGroundRect(MeshData& mesh, float x, float z, float width, float length, 
                    const glm::vec4& color) {
     const float hx = 0.5f * width;
     const float hz = 0.5f * length;
-    detail::AddFlatQuad(mesh, {x - hx, y, z - hz}, {x - hx, y, z + hz}, {x + hx, y, z + hz},
-                        {x + hx, y, z - hz}, color);
+    mg::AddFlatQuad(mesh, {x - hx, y, z - hz}, {x - hx, y, z + hz}, {x + hx, y, z + hz}, {x + hx, y, z - hz},
+                    color);
 }
 
 }  // namespace
@@ -74,9 +78,9 @@ MeshData Building(float width, float depth, float height, const glm::vec4& color
     const float inset = std::min(0.15f, 0.05f * std::min(width, depth));
     const float hx = 0.5f * width - inset;
     const float hz = 0.5f * depth - inset;
-    detail::AddBlock(mesh, {-hx, 0.0f, -hz}, {hx, height - ledge, hz}, color);
-    detail::AddBlock(mesh, {-0.5f * width, height - ledge, -0.5f * depth},
-                     {0.5f * width, height, 0.5f * depth}, detail::Shade(color, 0.7f));
+    mg::AddBlock(mesh, {-hx, 0.0f, -hz}, {hx, height - ledge, hz}, color);
+    mg::AddBlock(mesh, {-0.5f * width, height - ledge, -0.5f * depth}, {0.5f * width, height, 0.5f * depth},
+                 mg::Shade(color, 0.7f));
     if (!windows) return mesh;
 
     // One row of panes per 3 m storey, at most a few dozen per wall to keep tower blocks cheap.
@@ -104,16 +108,16 @@ MeshData Building(float width, float depth, float height, const glm::vec4& color
                 const float x = -0.5f * wall.width + (static_cast<float>(c) + 0.5f) * slot;
                 const glm::vec3 mid = wall.centre + x * wall.right;
                 // A few panes catch the light, so a wall does not read as wallpaper.
-                const float lit = detail::Hash01(static_cast<uint32_t>(w), static_cast<uint32_t>(r),
-                                                 static_cast<uint32_t>(c));
-                const glm::vec4 glass = lit > 0.8f ? detail::Shade(kGlass, 1.8f) : kGlass;
+                const float lit =
+                    mg::Hash01(static_cast<uint32_t>(w), static_cast<uint32_t>(r), static_cast<uint32_t>(c));
+                const glm::vec4 glass = lit > 0.8f ? mg::Shade(kGlass, 1.8f) : kGlass;
                 const glm::vec3 l = mid - 0.5f * paneWidth * wall.right;
                 const glm::vec3 rr = mid + 0.5f * paneWidth * wall.right;
-                detail::AddFlatQuad(mesh, l + y0 * up, rr + y0 * up, rr + y1 * up, l + y1 * up, glass);
+                mg::AddFlatQuad(mesh, l + y0 * up, rr + y0 * up, rr + y1 * up, l + y1 * up, glass);
             }
         }
     }
     return mesh;
 }
 
-}  // namespace sk::meshgen
+}  // namespace art

@@ -1,22 +1,22 @@
-#include "platform/render/MeshGenDetail.h"
+#include "platform/render/MeshParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 
-namespace sk::meshgen::detail {
+namespace sk::meshgen {
 
 namespace {
 
 // Below this a face is a sliver whose normal would be noise (or NaN).
 constexpr float kMinNormalLength = 1e-10f;
 
-glm::vec3 NewellNormal(const std::vector<glm::vec3>& ring) {
+glm::vec3 NewellNormal(const std::vector<glm::vec3>& outline) {
     glm::vec3 n(0.0f);
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const glm::vec3& p = ring[i];
-        const glm::vec3& q = ring[(i + 1) % ring.size()];
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec3& p = outline[i];
+        const glm::vec3& q = outline[(i + 1) % outline.size()];
         n.x += (p.y - q.y) * (p.z + q.z);
         n.y += (p.z - q.z) * (p.x + q.x);
         n.z += (p.x - q.x) * (p.y + q.y);
@@ -84,17 +84,17 @@ void AddFlatQuad(MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const g
     AddTriangle(mesh, i, i + 2, i + 3);
 }
 
-void AddFlatFan(MeshData& mesh, const std::vector<glm::vec3>& ring, const glm::vec4& color) {
-    if (ring.size() < 3) return;
-    const glm::vec3 n = NewellNormal(ring);
+void AddFlatFan(MeshData& mesh, const std::vector<glm::vec3>& outline, const glm::vec4& color) {
+    if (outline.size() < 3) return;
+    const glm::vec3 n = NewellNormal(outline);
     if (glm::length(n) < kMinNormalLength) return;
     const glm::vec3 unit = glm::normalize(n);
     glm::vec3 centre(0.0f);
-    for (const glm::vec3& p : ring) centre += p;
-    centre /= static_cast<float>(ring.size());
+    for (const glm::vec3& p : outline) centre += p;
+    centre /= static_cast<float>(outline.size());
     const uint32_t c = AddVertex(mesh, centre, unit, color, {0.5f, 0.5f});
-    for (const glm::vec3& p : ring) AddVertex(mesh, p, unit, color, {0.5f, 0.5f});
-    const auto count = static_cast<uint32_t>(ring.size());
+    for (const glm::vec3& p : outline) AddVertex(mesh, p, unit, color, {0.5f, 0.5f});
+    const auto count = static_cast<uint32_t>(outline.size());
     for (uint32_t i = 0; i < count; ++i) AddTriangle(mesh, c, c + 1 + i, c + 1 + (i + 1) % count);
 }
 
@@ -201,4 +201,4 @@ glm::vec4 Shade(const glm::vec4& color, float factor) {
     return glm::vec4(glm::clamp(glm::vec3(color) * factor, 0.0f, 1.0f), color.w);
 }
 
-}  // namespace sk::meshgen::detail
+}  // namespace sk::meshgen

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/SynthClips.h"
+#include "art/SoundRecipes.h"
 
-namespace sk::synth {
+namespace art::sounds {
+
+using namespace sk::synth;
 namespace {
 
 using Kind = Biquad::Kind;
@@ -111,4 +113,4 @@ Buffer EngineStart() {
     return out;
 }
 
-}  // namespace sk::synth
+}  // namespace art::sounds

@@ -1,0 +1,215 @@
+// The game's generated models: every one well formed and within its bounds, stars with their points,
+// trees standing at their height, rocks fixed by their seed, and the plane's hinged parts where the flight
+// code turns them.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "art/PlaneModel.h"
+#include "art/Props.h"
+#include "art/Scenery.h"
+#include "support/MeshChecks.h"
+
+namespace art {
+namespace {
+
+using sk::MeshData;
+using test::Bounds;
+using test::BoundsOf;
+using test::Box3;
+using test::ExpectWellFormed;
+using test::MeshCase;
+
+const glm::vec4 kRed{1, 0, 0, 1};
+
+std::vector<MeshCase> Cases() {
+    const float starX = 2.0f * std::sin(glm::radians(72.0f));
+    const float starY = 2.0f * std::cos(glm::radians(36.0f));
+    const PlaneModel plane = BuildPlane({});
+    PlaneShape biplaneShape;
+    biplaneShape.wingCount = 2;
+    const PlaneModel biplane = BuildPlane(biplaneShape);
+
+    std::vector<MeshCase> cases = {
+        {"Star",
+         Star(2, 0.8f, 0.4f, 5, kRed),
+         true,
+         true,
+         Box3({-starX, -starY, -0.2f}, {starX, 2, 0.2f}),
+         {},
+         40},
+        {"Runway", Runway(1000, 40), false, false, Box3({-20, 0, -500}, {20, 0.02f, 500}), {}, 200},
+        {"Tower", Building(10, 8, 20, kRed, true), false, false, Box3({-5, 0, -4}, {5, 20, 4}), {}, 1000},
+        {"Hut", Building(4, 4, 4, kRed, false), false, false, Box3({-2, 0, -2}, {2, 4, 2}), {}, 24},
+        {"PineTree", Tree(10, TreeKind::Pine), false, false, Box3({-3, 0, -3}, {3, 10, 3}), {}, 199},
+        {"RoundTree", Tree(8, TreeKind::Round), false, false, {}, Box3({-3, 0, -3}, {3, 8, 3}), 199},
+        {"Rock", Rock(2, 7), true, true, {}, Box3(glm::vec3(-2.4f), glm::vec3(2.4f)), 200},
+        {"SmallRock", Rock(0.5f, 99), true, true, {}, Box3(glm::vec3(-0.6f), glm::vec3(0.6f)), 200},
+        {"Boat", Boat(8, kRed), false, false, {}, Box3({-1.5f, -1, -4}, {1.5f, 3.5f, 4}), 300},
+        {"Crate", Crate(1), false, false, Box3(glm::vec3(-0.5f), glm::vec3(0.5f)), {}, 300},
+        {"PlaneBody", plane.body, false, false, {}, {}, 2500},
+        {"BiplaneBody", biplane.body, false, false, {}, {}, 2500},
+        {"Propeller", plane.propeller.mesh, false, false, {}, {}, 200},
+        {"Rudder", plane.backWing.mesh, true, false, {}, {}, 12},
+        {"Elevator", plane.backSideLeft.mesh, true, false, {}, {}, 12},
+        {"Aileron", plane.sideWings.front().mesh, true, false, {}, {}, 12},
+
+    };
+    return cases;
+}
+
+class ArtModelCase : public ::testing::TestWithParam<MeshCase> {};
+
+TEST_P(ArtModelCase, IsWellFormedAndWithinBounds) {
+    test::ExpectMeshCase(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, ArtModelCase, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<MeshCase>& info) { return info.param.name; });
+
+TEST(ArtModels, StarHasOneTipPerPointWithTheFirstStraightUp) {
+    for (int points : {4, 5, 7}) {
+        const MeshData star = Star(3.0f, 1.2f, 0.5f, points, kRed);
+        std::set<std::pair<long, long>> tips;
+        for (const glm::vec3& p : star.positions) {
+            if (std::abs(glm::length(glm::vec2(p.x, p.y)) - 3.0f) < 1e-4f) {
+                tips.insert({std::lround(p.x * 1000), std::lround(p.y * 1000)});
+            }
+        }
+        EXPECT_EQ(tips.size(), static_cast<size_t>(points));
+        EXPECT_TRUE(tips.count({0, 3000})) << points << " points";
+    }
+}
+
+TEST(ArtModels, TreesStandOnTheGroundAtTheirHeight) {
+    for (TreeKind kind : {TreeKind::Pine, TreeKind::Round}) {
+        for (float height : {3.0f, 12.0f}) {
+            const Bounds b = BoundsOf(Tree(height, kind));
+            EXPECT_NEAR(b.min.y, 0.0f, 1e-4f);
+            EXPECT_NEAR(b.max.y, height, 1e-3f);
+        }
+    }
+}
+
+TEST(ArtModels, RocksDependOnlyOnTheirSeed) {
+    EXPECT_EQ(Rock(1.0f, 3).positions, Rock(1.0f, 3).positions);
+    EXPECT_NE(Rock(1.0f, 3).positions, Rock(1.0f, 4).positions);
+}
+
+// ---- Plane ----------------------------------------------------------------------------------------------
+
+bool Inside(const Bounds& b, const glm::vec3& p, float slack = 1e-4f) {
+    for (int a = 0; a < 3; ++a) {
+        if (p[a] < b.min[a] - slack || p[a] > b.max[a] + slack) return false;
+    }
+    return true;
+}
+
+bool HasColor(const MeshData& m, const glm::vec4& color) {
+    return std::find(m.colors.begin(), m.colors.end(), color) != m.colors.end();
+}
+
+std::vector<PlaneShape> PlaneShapes() {
+    PlaneShape mono;
+    PlaneShape biplane;
+    biplane.wingCount = 2;
+    biplane.wingSpan = 7.0f;
+    PlaneShape stubby;  // short, fat, big propeller, low wing
+    stubby.fuselageLength = 3.5f;
+    stubby.fuselageRadius = 0.7f;
+    stubby.wingSpan = 5.0f;
+    stubby.wingY = -0.3f;
+    stubby.propellerRadius = 1.4f;
+    return {mono, biplane, stubby};
+}
+
+TEST(ArtPlane, HingedPartsArePivotedOnTheBody) {
+    for (const PlaneShape& shape : PlaneShapes()) {
+        SCOPED_TRACE("wings " + std::to_string(shape.wingCount) + ", span " + std::to_string(shape.wingSpan));
+        const PlaneModel plane = BuildPlane(shape);
+        const Bounds body = BoundsOf(plane.body);
+        ASSERT_EQ(plane.sideWings.size(), static_cast<size_t>(2 * shape.wingCount));
+
+        std::vector<const PlanePart*> parts = {&plane.backWing, &plane.backSideLeft, &plane.backSideRight,
+                                               &plane.propeller};
+        for (const PlanePart& p : plane.sideWings) parts.push_back(&p);
+        std::set<std::string> names;
+        for (const PlanePart* part : parts) {
+            SCOPED_TRACE(part->name);
+            EXPECT_FALSE(part->name.empty());
+            names.insert(part->name);
+            ExpectWellFormed(part->mesh);
+            EXPECT_TRUE(Inside(body, part->pivot));
+        }
+        EXPECT_EQ(names.size(), parts.size()) << "part names must be unique";
+
+        // Left is -x, right is +x, ailerons alternate left, right.
+        EXPECT_LT(plane.backSideLeft.pivot.x, 0.0f);
+        EXPECT_NEAR(plane.backSideRight.pivot.x, -plane.backSideLeft.pivot.x, 1e-5f);
+        for (size_t i = 0; i < plane.sideWings.size(); i += 2) {
+            EXPECT_LT(plane.sideWings[i].pivot.x, 0.0f);
+            EXPECT_NEAR(plane.sideWings[i + 1].pivot.x, -plane.sideWings[i].pivot.x, 1e-5f);
+        }
+
+        // Ailerons and elevators hang behind a hinge along x through the pivot, centred on it.
+        std::vector<const PlanePart*> flaps = {&plane.backSideLeft, &plane.backSideRight};
+        for (const PlanePart& p : plane.sideWings) flaps.push_back(&p);
+        for (const PlanePart* flap : flaps) {
+            SCOPED_TRACE(flap->name);
+            const Bounds b = BoundsOf(flap->mesh);
+            EXPECT_NEAR(b.max.z, 0.0f, 1e-5f);
+            EXPECT_LT(b.min.z, -0.1f);
+            EXPECT_NEAR(b.min.x, -b.max.x, 1e-5f);
+            EXPECT_NEAR(b.min.y, -b.max.y, 1e-5f);
+        }
+        // The rudder hangs behind a vertical hinge rising from its pivot.
+        const Bounds rudder = BoundsOf(plane.backWing.mesh);
+        EXPECT_NEAR(rudder.max.z, 0.0f, 1e-5f);
+        EXPECT_NEAR(rudder.min.y, 0.0f, 1e-5f);
+        EXPECT_GT(rudder.max.y, 0.5f * shape.finHeight);
+        EXPECT_NEAR(rudder.min.x, -rudder.max.x, 1e-5f);
+        // The rudder swings between the elevators without touching them.
+        EXPECT_GT(plane.backSideRight.pivot.x + BoundsOf(plane.backSideRight.mesh).min.x, rudder.max.x);
+
+        // The propeller turns about its own z axis at the nose, just clearing the ground.
+        const Bounds prop = BoundsOf(plane.propeller.mesh);
+        EXPECT_NEAR(prop.max.y, shape.propellerRadius, 1e-4f);
+        EXPECT_NEAR(prop.min.y, -shape.propellerRadius, 1e-4f);
+        EXPECT_NEAR(prop.min.x, -prop.max.x, 1e-4f);
+        EXPECT_NEAR(plane.propeller.pivot.z, body.max.z, 1e-4f);
+        EXPECT_GT(plane.propeller.pivot.y - shape.propellerRadius, plane.groundY);
+
+        // Symmetric body, the wheels at the bottom, wings out to their span.
+        EXPECT_NEAR(body.min.x, -body.max.x, 1e-4f);
+        EXPECT_NEAR(body.min.y, plane.groundY, 1e-4f);
+        EXPECT_NEAR(body.max.x, 0.5f * shape.wingSpan, 1e-4f);
+
+        size_t triangles = plane.body.TriangleCount();
+        for (const PlanePart* part : parts) triangles += part->mesh.TriangleCount();
+        EXPECT_LT(triangles, 3000u);
+    }
+}
+
+TEST(ArtPlane, ShapeColoursReachTheirParts) {
+    PlaneShape shape;
+    shape.bodyColor = {0.9f, 0.1f, 0.1f, 1};
+    shape.wingColor = {0.1f, 0.9f, 0.1f, 1};
+    shape.accentColor = {0.1f, 0.1f, 0.9f, 1};
+    shape.propellerColor = {0.5f, 0.5f, 0.1f, 1};
+    const PlaneModel plane = BuildPlane(shape);
+    EXPECT_TRUE(HasColor(plane.body, shape.bodyColor));
+    EXPECT_TRUE(HasColor(plane.body, shape.wingColor));
+    EXPECT_TRUE(HasColor(plane.body, shape.accentColor));
+    EXPECT_TRUE(HasColor(plane.propeller.mesh, shape.propellerColor));
+    for (const PlanePart* part : {&plane.backWing, &plane.backSideLeft, &plane.sideWings[0]}) {
+        for (const glm::vec4& c : part->mesh.colors) EXPECT_EQ(c, shape.wingColor) << part->name;
+    }
+}
+
+}  // namespace
+}  // namespace art
