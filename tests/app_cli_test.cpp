@@ -125,6 +125,10 @@ TEST_P(DragThrottle, TakesThePlaneIntoTheAir) {
     EXPECT_NE(run.out.find("sliderVal = 1"), std::string::npos) << run.out;
 }
 
+void PrintTo(const TakeOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, DragThrottle,
     ::testing::Values(TakeOffCase{"Headless", "", "--headless"},

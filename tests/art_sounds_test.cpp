@@ -239,6 +239,10 @@ TEST_P(VoiceCue, IsPitchedLikeAVoiceAndMovesTheRightWay) {
 
 const VoiceCase kVoices[] = {{"failVoice", false}, {"completeVoice", true}, {"voiceOnStart", true}};
 
+void PrintTo(const VoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(ArtSounds, VoiceCue, testing::ValuesIn(kVoices),
                          [](const testing::TestParamInfo<VoiceCase>& info) { return info.param.name; });
 

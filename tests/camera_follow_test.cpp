@@ -64,10 +64,20 @@ TEST_P(StillEffects, NeverMoveTheCameraByThemselves) {
     EXPECT_EQ(rig.CameraPos(), start);
 }
 
+}  // namespace
+
+// The test framework looks for a printer of a game enum in the enum's own namespace only.
+static void PrintTo(CameraFollowEffects effect, std::ostream* os) {
+    *os << "Effect" << static_cast<int>(effect) + 1;  // Effect1 is 0
+}
+
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(Effects, StillEffects,
                          ::testing::Values(CameraFollowEffects::Effect1, CameraFollowEffects::Effect2,
                                            CameraFollowEffects::Effect3, CameraFollowEffects::Effect6,
-                                           CameraFollowEffects::Effect7, CameraFollowEffects::Effect8));
+                                           CameraFollowEffects::Effect7, CameraFollowEffects::Effect8),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(ChaseCamera, Effect5SitsBehindAndAboveTheTargetAndLooksAtIt) {
     Rig rig(CameraFollowEffects::Effect5, 30.0f);

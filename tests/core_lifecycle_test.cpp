@@ -90,6 +90,10 @@ TEST_P(Activation, EnableAndDisableFollowActiveInHierarchy) {
     EXPECT_EQ(Only(j, {"Awake", "OnEnable", "OnDisable"}), GetParam().expected);
 }
 
+void PrintTo(const ActivationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Activation,
     ::testing::Values(

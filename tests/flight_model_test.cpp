@@ -167,6 +167,10 @@ TEST_P(InputMode, SelectsEngineStrengthAndSteeringSource) {
     }
 }
 
+void PrintTo(const InputModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, InputMode,
                          ::testing::Values(InputModeCase{false, 40.0f, "Axes"}, InputModeCase{true, 80.0f, "Tilt"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -211,6 +215,7 @@ TEST_P(EveryPlane, TakesOffFromTheRunwayWithinThirtySeconds) {
         << "plane " << GetParam() << " did not climb to 30 within 30 s of game time";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPlane, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPlane, ::testing::Range(0, 10),
+                         [](const auto& info) { return "Plane" + std::to_string(info.param); });
 
 }  // namespace

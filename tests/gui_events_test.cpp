@@ -195,6 +195,10 @@ TEST_P(GuiButton, ClicksOnlyWhenPressedAndReleasedOverItWhileUsable) {
     EXPECT_EQ(clicks, c.clicks) << c.name;
 }
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Presses, GuiButton,
     ::testing::Values(ButtonCase{"down and up over it", {150, 120}, {250, 160}, true, true, 1},

@@ -164,6 +164,10 @@ TEST_P(GuiMatrix, RecordedCornersFollowTheMatrix) {
     }
 }
 
+void PrintTo(const MatrixCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Matrices, GuiMatrix,
                          ::testing::Values(MatrixCase{"identity", glm::mat3(1.0f)},
                                            MatrixCase{"move", Move(15, -7)},

@@ -102,9 +102,18 @@ TEST_P(GuiLayoutScaling, AWiderScreenScalesByTheMatchWeight) {
 }
 
 // By width 1920 / 1280, by height 1080 / 800, half-way their geometric mean.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "match " << c.match << ", factor " << c.factor;
+}
+
 INSTANTIATE_TEST_SUITE_P(MatchWeights, GuiLayoutScaling,
                          ::testing::Values(ScaleCase{0.0f, 1.5f}, ScaleCase{1.0f, 1.35f},
-                                           ScaleCase{0.5f, 1.4230249f}));
+                                           ScaleCase{0.5f, 1.4230249f}),
+                         [](const auto& info) {
+                             std::string name = "Match" + ::testing::PrintToString(info.param.match);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(GuiLayout, TheCanvasSpansTenWorldUnitsOfHeightAtEveryScreenSize) {
     auto* handle = sk::ui::CreateObject("handle", &root->GetTransform());

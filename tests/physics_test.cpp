@@ -70,13 +70,42 @@ TEST_P(ForceModes, ScaleWithMassAsTheirUnitsSay) {
     EXPECT_NEAR(body->Position().x, c.expectedSpeed * kStep, 1e-5f) << "the step moves with the new velocity";
 }
 
+// A test name allows letters, digits and underscores only: 0.01 reads 0_01.
+std::string NumberInName(float value) {
+    std::string text = ::testing::PrintToString(value);
+    std::replace(text.begin(), text.end(), '.', '_');
+    return text;
+}
+
+const char* ModeName(ForceMode mode) {
+    switch (mode) {
+        case ForceMode::Force:
+            return "Force";
+        case ForceMode::Acceleration:
+            return "Acceleration";
+        case ForceMode::Impulse:
+            return "Impulse";
+        case ForceMode::VelocityChange:
+            return "VelocityChange";
+    }
+    return "?";
+}
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << ModeName(c.mode) << " on " << c.mass << " kg";
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ForceModes,
                          ::testing::Values(ModeCase{ForceMode::Force, 2.0f, 10.0f / 2.0f * kStep},
                                            ModeCase{ForceMode::Force, 4.0f, 10.0f / 4.0f * kStep},
                                            ModeCase{ForceMode::Acceleration, 4.0f, 10.0f * kStep},
                                            ModeCase{ForceMode::Impulse, 2.0f, 5.0f},
                                            ModeCase{ForceMode::Impulse, 4.0f, 2.5f},
-                                           ModeCase{ForceMode::VelocityChange, 4.0f, 10.0f}));
+                                           ModeCase{ForceMode::VelocityChange, 4.0f, 10.0f}),
+                         [](const auto& info) {
+                             return ModeName(info.param.mode) + std::string("On") +
+                                    NumberInName(info.param.mass) + "Kg";
+                         });
 
 TEST_F(Bodies, GravityActsOnlyWhileSwitchedOn) {
     sk::Rigidbody* body = Body("b", {0, 100, 0}, 3.0f, true);
@@ -106,7 +135,12 @@ TEST_P(Drag, ShrinksSpeedByOneMinusDragTimesStepEachStep) {
     EXPECT_NEAR(body->Velocity().z, 10.0f * std::pow(1.0f - GetParam().drag * kStep, 50.0f), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Drag, ::testing::Values(DragCase{0.0f}, DragCase{0.01f}, DragCase{1.0f}));
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << "drag " << c.drag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Drag, ::testing::Values(DragCase{0.0f}, DragCase{0.01f}, DragCase{1.0f}),
+                         [](const auto& info) { return "Drag" + NumberInName(info.param.drag); });
 
 TEST_F(Bodies, VelocityReadsBackAndMovesTheBodyEachStep) {
     sk::Rigidbody* body = Body("b", {1, 2, 3});
@@ -155,6 +189,10 @@ TEST_P(Freezes, HoldUnderForcesTorquesAndGravity) {
     }
 }
 
+void PrintTo(const FreezeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Freezes,
     ::testing::Values(
@@ -199,6 +237,10 @@ TEST_P(Explosions, PushAwayWithLinearFalloffAndNothingBeyondTheRadius) {
     EXPECT_NEAR(v.x, c.expectedVelocity.x, 1e-5f);
     EXPECT_NEAR(v.y, c.expectedVelocity.y, 1e-5f);
     EXPECT_NEAR(v.z, c.expectedVelocity.z, 1e-5f);
+}
+
+void PrintTo(const ExplosionCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Explosions,

@@ -59,6 +59,10 @@ TEST_P(BrokenPlanes, NameTheFileThePlaneAndTheField) {
     }
 }
 
+void PrintTo(const Fault& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenPlanes,
     ::testing::Values(
