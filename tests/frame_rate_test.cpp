@@ -2,6 +2,7 @@
 // spread over the real frame time, so a run at any fixed clock (--fps) flies like one at 60.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
