@@ -64,6 +64,7 @@ int RunGame(const Options& options) {
     settings.scripted = script.has_value();
     // A script plays the same in a window as headless: a fixed 1/60 s per frame, not the wall clock.
     settings.realTime = !script.has_value();
+    settings.frameSeconds = 1.0f / static_cast<float>(options.fps);
     std::string error;
     std::unique_ptr<Runtime> runtime = Runtime::Create(settings, error);
     if (!runtime) {

@@ -24,6 +24,18 @@ CLI::Validator Positive(const std::string& what) {
         },
         what);
 }
+
+// Plain decimal only: CLI11 would read "010" as octal and "0x10" as hex.
+CLI::Validator FramesPerSecond() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const bool digits = !text.empty() && text.size() <= 4 && text[0] != '0' &&
+                                text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || std::stoi(text) > 1000) return "'" + text + "' is not a whole number from 1 to 1000";
+            return "";
+        },
+        "1 to 1000");
+}
 }  // namespace
 
 ParseResult ParseOptions(int argc, char** argv, Options& o) {
@@ -32,6 +44,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--headless", o.headless, "Run without a window, sound device or GPU");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(Positive("a positive whole number"));
     cli.add_option("--seconds", o.seconds, "Stop after S seconds of the run")->check(Positive("a positive number of seconds"));
+    cli.add_option("--fps", o.fps, "Frames per second of headless and scripted runs (1-1000, default 60)")
+        ->check(FramesPerSecond());
     cli.add_option("--scene", o.scene, "Open this scene instead of the first one");
     cli.add_option("--level", o.level, "Level number (1-15) for the flying scene")->check(CLI::Range(1, 15));
     cli.add_option("--plane", o.plane, "Plane number (1-10) for the flying scene")->check(CLI::Range(1, 10));

@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::optional<double> seconds;
+    int fps = 60;  // frames per second of the fixed clock that headless and scripted runs advance by
     std::string scene;
     std::optional<int> level;
     std::optional<int> plane;

@@ -9,7 +9,7 @@
 namespace {
 constexpr float kOpeningDistance = 70.0f;
 constexpr float kZoomSpeed = 50.0f;
-constexpr float kApproachRate = 4.0f;
+constexpr float kApproachRate = 4.0f;  // 4/60 of the gap per 60 fps frame, the same per 1/60 s at any rate
 }  // namespace
 
 const sk::MethodTable& CameraFollow::Methods() const {

@@ -81,6 +81,7 @@ void FlightControllWithPhysics::Update() {
     StaticVariables::sliderVal = std::clamp(StaticVariables::sliderVal, 0.01f, 1.0f);
     if (!body_) return;
     GameManager* manager = GameManager::_manager.Get();
+    const float dt = sk::Time::DeltaTime();
 
     if (GameManager::_flightState == FlightState::dead) {
         if (_audioSource) _audioSource->Stop();
@@ -117,18 +118,23 @@ void FlightControllWithPhysics::Update() {
     if (GameManager::_flightState == FlightState::flying) {
         NewMethod();
     } else if (flightSpeed > kSteerSpeed) {
-        euler.y += accelerator.x * turnSpeed;
+        // Turn speed and sensitivity are per 60 fps frame, as in the air.
+        euler.y += accelerator.x * turnSpeed * sk::mathf::DesignFrames(dt);
         const glm::vec3 present = GetTransform().EulerAngles();
         euler.x = present.x;
         euler.z = present.z;
         const glm::quat from = GetTransform().Rotation();
-        GetTransform().SetRotation(sk::Nlerp(from, sk::QuatFromEuler(euler), sensitivity));
+        const float follow = sk::mathf::FrameFraction(sensitivity, dt);
+        GetTransform().SetRotation(sk::Nlerp(from, sk::QuatFromEuler(euler), follow));
     }
 
-    body_->AddRelativeForce({0.0f, 0.0f, velocityToAdd}, sk::ForceMode::Force);
+    // The thrust is pushed once per frame and every push waits for the next physics step, so at a fixed
+    // push the plane would gain speed with the frame rate. The planes' thrust was tuned as a push per
+    // 60 fps frame: scaled by the frames this one stands for, each second of flight gets the same impulse.
+    body_->AddRelativeForce({0.0f, 0.0f, velocityToAdd * sk::mathf::DesignFrames(dt)}, sk::ForceMode::Force);
 
     if (StaticVariables::extraForce > 1.0f) {
-        StaticVariables::extraForce -= 0.05f * sk::Time::DeltaTime();
+        StaticVariables::extraForce -= 0.05f * dt;
     } else {
         StaticVariables::extraForce = 1.0f;
         if (manager && manager->trailRendereObjs && manager->trailRendereObjs->ActiveSelf())
@@ -177,9 +183,12 @@ void FlightControllWithPhysics::NewMethod() {
     const float y = accelerator.y;
     const float dt = sk::Time::DeltaTime();
     const float inf = std::numeric_limits<float>::infinity();
-    euler.y += x * turnSpeed;
+    // Turn speed is degrees and sensitivity a slerp factor per 60 fps frame, as the planes were tuned;
+    // spread over the frame time, other rates turn as far and settle as fast per second.
+    euler.y += x * turnSpeed * sk::mathf::DesignFrames(dt);
     euler.z = sk::mathf::SmoothDampAngle(euler.z, -x * maxTurnLean, tempVel, kBankSmoothing, inf, dt);
     euler.x = sk::mathf::SmoothDampAngle(euler.x, y * maxTilt, tempVel1, kBankSmoothing, inf, dt);
     const glm::quat from = GetTransform().Rotation();
-    GetTransform().SetRotation(glm::slerp(from, sk::QuatFromEuler(euler), sk::mathf::Clamp01(sensitivity)));
+    const float follow = sk::mathf::FrameFraction(sensitivity, dt);
+    GetTransform().SetRotation(glm::slerp(from, sk::QuatFromEuler(euler), follow));
 }

@@ -12,7 +12,7 @@
 
 class Slider : public sk::Component {
 public:
-    float translationSpeed = 10.0f;
+    float translationSpeed = 10.0f;  // handle easing: this / 60 of the gap per 60 fps frame, in every pass
     sk::Ref<sk::ui::Image> throttleButton;
     sk::Ref<sk::ui::Image> glow;
     sk::Ref<sk::GameObject> maxPos;

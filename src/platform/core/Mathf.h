@@ -46,7 +46,28 @@ inline float SmoothDampAngle(float current, float target, float& velocity, float
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-// Easing by fraction: the share clamp(rate * dt, 0, 1) of the gap; a fraction of 1 snaps.
-inline float EaseFraction(float rate, float deltaTime) { return Clamp01(rate * deltaTime); }
+// The flight's and the HUD's per-frame numbers (pushes, turn degrees, easing fractions) were tuned on a
+// game that ran at 60 frames per second. They are kept as they are and read as "per 60 fps frame", and
+// the helpers below spread them over the real frame time, so every frame rate flies like 60 fps does.
+inline constexpr float kDesignFrameSeconds = 1.0f / 60.0f;
+
+// How many 60 fps frames `deltaTime` stands for: a push or a turn per frame is multiplied by it. Exactly
+// 1 at 60 fps, so the design's own numbers pass through untouched there.
+inline float DesignFrames(float deltaTime) { return deltaTime / kDesignFrameSeconds; }
+
+// The share of a gap closed over `deltaTime` by a follow that closes `perFrame` of it (clamped into
+// 0..1) in every 60 fps frame: 1 - (1 - k)^n. Two half-length frames thus close what one full frame
+// does, where k * n would overshoot at low rates and lag at high ones. Worked in double so that n = 1
+// gives back k bit for bit.
+inline float FrameFraction(float perFrame, float deltaTime) {
+    const double keep = 1.0 - static_cast<double>(Clamp01(perFrame));
+    return static_cast<float>(1.0 - std::pow(keep, static_cast<double>(DesignFrames(deltaTime))));
+}
+
+// Easing by fraction: a rate k closes clamp(k / 60, 0, 1) of the gap per 60 fps frame, and the same
+// share of it per 1/60 s at any other frame rate; a fraction of 1 snaps.
+inline float EaseFraction(float rate, float deltaTime) {
+    return FrameFraction(rate * kDesignFrameSeconds, deltaTime);
+}
 
 }  // namespace sk::mathf
