@@ -96,6 +96,10 @@ TEST(PictureDecode, RefusesWhatItShouldNotReadInOneLine) {
          EncodeJpeg({.width = 4097, .height = 8, .samples = Bytes(4097 * 8 * 3, 90)}),
          "over the limit of 4096 x 4096"},
         {"JPEG claiming 5000 x 3000", WithJpegSize(jpeg, 5000, 3000), "over the limit of 4096 x 4096"},
+        {"JPEG of 190 scans",
+         EncodeJpeg(
+             {.width = 16, .height = 16, .scanPerCoefficient = true, .samples = TwoColourJpeg().samples}),
+         "more than 100 scans"},
         {"palette PNG without a palette",
          EncodePng({.width = 2, .height = 1, .colour = test::Palette, .samples = {0, 0}}), "bad PNG"},
         {"more bytes than the limit", huge, "over the limit"},

@@ -1,9 +1,8 @@
 #include "support/PictureSamples.h"
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
-// clang-format off
+
 #include <jpeglib.h>
-// clang-format on
 
 #include <algorithm>
 #include <array>
@@ -155,6 +154,14 @@ std::vector<uint8_t> EncodeJpeg(const JpegPicture& p) {
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, p.quality, TRUE);
     if (p.progressive) jpeg_simple_progression(&info);
+    std::vector<jpeg_scan_info> scans;
+    if (p.scanPerCoefficient) {
+        scans.push_back({info.num_components, {0, 1, 2, 3}, 0, 0, 0, 0});
+        for (int c = 0; c < info.num_components; ++c)
+            for (int k = 1; k < 64; ++k) scans.push_back({1, {c}, k, k, 0, 0});
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     const size_t row = size_t(p.width) * info.input_components;
     std::vector<JSAMPLE> line(row);

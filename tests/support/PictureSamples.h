@@ -28,6 +28,7 @@ struct JpegPicture {
     uint32_t height = 1;
     bool grey = false;
     bool progressive = false;
+    bool scanPerCoefficient = false;  // progressive, with each AC coefficient of each colour on its own
     int quality = 95;
     std::vector<uint8_t> samples{};  // top row first: RGB triples, or one grey byte per pixel
 };

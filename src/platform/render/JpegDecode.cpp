@@ -3,9 +3,8 @@
 // with a destructor lives in a frame a jump can skip, and the caller always ends with
 // jpeg_destroy_decompress, which frees whatever the decoder had allocated.
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
-// clang-format off
+
 #include <jpeglib.h>
-// clang-format on
 
 #include <csetjmp>
 #include <string>
