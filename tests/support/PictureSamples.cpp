@@ -156,7 +156,7 @@ std::vector<uint8_t> EncodeJpeg(const JpegPicture& p) {
     if (p.progressive) jpeg_simple_progression(&info);
     std::vector<jpeg_scan_info> scans;
     if (p.scanPerCoefficient) {
-        scans.push_back({info.num_components, {0, 1, 2, 3}, 0, 0, 0, 0});
+        scans.push_back({info.num_components, {0, 1, 2}, 0, 0, 0, 0});  // every DC coefficient at once
         for (int c = 0; c < info.num_components; ++c)
             for (int k = 1; k < 64; ++k) scans.push_back({1, {c}, k, k, 0, 0});
         info.scan_info = scans.data();
