@@ -72,26 +72,30 @@ TEST_F(TempPng, PngRoundTripKeepsPixelsAndBottomRowFirstOrder) {
     ASSERT_TRUE(sk::WritePng(image, path.string()));
     const std::vector<uint8_t> bytes = ReadFile();
     auto texture = sk::Texture::FromEncoded(bytes);
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->Pixels().rgba, image.rgba);
-    EXPECT_EQ(texture->GetPixel(0, 0), glm::vec4(1, 0, 0, 1));
+    ASSERT_TRUE(texture) << texture.Error();
+    EXPECT_EQ((*texture)->Pixels().rgba, image.rgba);
+    EXPECT_EQ((*texture)->GetPixel(0, 0), glm::vec4(1, 0, 0, 1));
 
     // Through Base64 as pictures arrive from the host.
     auto decoded = sk::Base64Decode(
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
     ASSERT_TRUE(decoded);
     auto onePixel = sk::Texture::FromEncoded(*decoded);
-    ASSERT_NE(onePixel, nullptr);
-    EXPECT_EQ(onePixel->Width(), 1);
-    EXPECT_EQ(onePixel->Height(), 1);
+    ASSERT_TRUE(onePixel) << onePixel.Error();
+    EXPECT_EQ((*onePixel)->Width(), 1);
+    EXPECT_EQ((*onePixel)->Height(), 1);
 }
 
 TEST(Texture, BytesThatAreNoPictureLeaveItAlone) {
-    EXPECT_EQ(sk::Texture::FromEncoded(Bytes("certainly not a PNG")), nullptr);
+    const auto made = sk::Texture::FromEncoded(Bytes("certainly not a PNG"));
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.Error(), "not a PNG or JPEG picture");
     auto t = sk::Texture::Create(2, 2, {9, 9, 9, 255});
     const uint64_t version = t->Version();
-    const auto junk = Bytes("\x89PNG but broken");
-    EXPECT_FALSE(t->LoadEncoded(junk.data(), junk.size()));
+    const auto junk = Bytes("\x89PNG\r\n\x1a\n but broken");
+    const sk::Status loaded = t->LoadEncoded(junk.data(), junk.size());
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.Error().find("bad PNG"), std::string::npos) << loaded.Error();
     EXPECT_EQ(t->Width(), 2);
     EXPECT_EQ(t->Version(), version);
 }

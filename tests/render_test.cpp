@@ -234,10 +234,10 @@ TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::filesystem::remove(path);
     auto shot = sk::Texture::FromEncoded(bytes);
-    ASSERT_NE(shot, nullptr);
-    ASSERT_EQ(shot->Width(), 320);
-    EXPECT_EQ(shot->Pixels().At(20, 239 - 5), glm::u8vec4(255, 0, 255, 255));
-    EXPECT_EQ(shot->Pixels().At(200, 100), image.At(200, 100));
+    ASSERT_TRUE(shot) << shot.Error();
+    ASSERT_EQ((*shot)->Width(), 320);
+    EXPECT_EQ((*shot)->Pixels().At(20, 239 - 5), glm::u8vec4(255, 0, 255, 255));
+    EXPECT_EQ((*shot)->Pixels().At(200, 100), image.At(200, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, RenderOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),

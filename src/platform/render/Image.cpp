@@ -1,6 +1,5 @@
 #include "platform/render/Image.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -41,24 +40,6 @@ int Image::DistinctColors(int limit) const {
         if (static_cast<int>(seen.size()) >= limit) break;
     }
     return static_cast<int>(seen.size());
-}
-
-Image DecodeImage(const uint8_t* bytes, size_t size) {
-    Image image;
-    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) return image;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!decoded) return image;
-    image.width = w;
-    image.height = h;
-    image.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    // Files store the top row first; we keep the bottom row first.
-    const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(h - 1 - y) * row], decoded + static_cast<size_t>(y) * row,
-                    row);
-    stbi_image_free(decoded);
-    return image;
 }
 
 bool WritePng(const Image& image, const std::string& path) {

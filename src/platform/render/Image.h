@@ -24,8 +24,6 @@ struct Image {
     int DistinctColors(int limit = 256) const;
 };
 
-// PNG and JPEG bytes to pixels; an empty image when the bytes are not a picture.
-Image DecodeImage(const uint8_t* bytes, size_t size);
 // Writes a PNG (rows flipped so the file reads top row first); false with an error logged on failure.
 bool WritePng(const Image& image, const std::string& path);
 

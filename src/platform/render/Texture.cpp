@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PictureDecode.h"
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/GpuResources.h"
 #include "platform/render/gl/TextureCopy.h"
@@ -28,13 +29,13 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
     return std::make_shared<Texture>(std::move(image));
 }
 
-std::shared_ptr<Texture> Texture::FromEncoded(const uint8_t* bytes, size_t size) {
-    Image image = DecodeImage(bytes, size);
-    if (image.Empty()) return nullptr;
-    return FromImage(std::move(image));
+Result<std::shared_ptr<Texture>> Texture::FromEncoded(const uint8_t* bytes, size_t size) {
+    Result<Image> image = DecodeImage(bytes, size);
+    if (!image) return Fail(image.Error());
+    return FromImage(std::move(*image));
 }
 
-std::shared_ptr<Texture> Texture::FromEncoded(const std::vector<uint8_t>& bytes) {
+Result<std::shared_ptr<Texture>> Texture::FromEncoded(const std::vector<uint8_t>& bytes) {
     return FromEncoded(bytes.data(), bytes.size());
 }
 
@@ -57,11 +58,11 @@ void Texture::SetPixels(Image image) {
     ++version_;
 }
 
-bool Texture::LoadEncoded(const uint8_t* bytes, size_t size) {
-    Image image = DecodeImage(bytes, size);
-    if (image.Empty()) return false;
-    SetPixels(std::move(image));
-    return true;
+Status Texture::LoadEncoded(const uint8_t* bytes, size_t size) {
+    Result<Image> image = DecodeImage(bytes, size);
+    if (!image) return Fail(image.Error());
+    SetPixels(std::move(*image));
+    return Success();
 }
 
 std::shared_ptr<Texture> Texture::ReadableCopy() const {

@@ -2,8 +2,8 @@
 // uploaded to the GPU when first drawn or after a change. Shared: materials and UI images hold
 // std::shared_ptr<Texture>.
 //
-//   auto tex = sk::Texture::FromEncoded(pngBytes);        // null when the bytes are not a picture
-//   auto copy = tex->ReadableCopy();                      // through a temporary render target under GL
+//   auto tex = sk::Texture::FromEncoded(pngBytes);        // a Result: the one-line reason when it fails
+//   auto copy = (*tex)->ReadableCopy();                   // through a temporary render target under GL
 #pragma once
 #include <glm/glm.hpp>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/render/Image.h"
 
 namespace sk {
@@ -33,9 +34,9 @@ class Texture {
 
     static std::shared_ptr<Texture> Create(int width, int height, const glm::u8vec4& fill = glm::u8vec4(255));
     static std::shared_ptr<Texture> FromImage(Image image);
-    // PNG or JPEG bytes; null when they are not a picture.
-    static std::shared_ptr<Texture> FromEncoded(const uint8_t* bytes, size_t size);
-    static std::shared_ptr<Texture> FromEncoded(const std::vector<uint8_t>& bytes);
+    // PNG or JPEG bytes, which may come from anywhere (see PictureDecode.h).
+    static Result<std::shared_ptr<Texture>> FromEncoded(const uint8_t* bytes, size_t size);
+    static Result<std::shared_ptr<Texture>> FromEncoded(const std::vector<uint8_t>& bytes);
     // A shared 1 x 1 white texture (what an untextured material samples).
     static const std::shared_ptr<Texture>& White();
 
@@ -45,9 +46,8 @@ class Texture {
     glm::vec4 GetPixel(int x, int y) const;  // 0..1 per channel; transparent black outside
     void SetPixel(int x, int y, const glm::vec4& color);
     void SetPixels(Image image);
-    // Replaces the picture (and size) with decoded PNG or JPEG bytes; false, unchanged, when they are not
-    // one.
-    bool LoadEncoded(const uint8_t* bytes, size_t size);
+    // Replaces the picture (and size) with decoded PNG or JPEG bytes; unchanged when they do not decode.
+    Status LoadEncoded(const uint8_t* bytes, size_t size);
 
     // A new texture with the same pixels. With a GL context it is drawn into a temporary render target and
     // read back (the previous target is restored); without one the pixels are copied.
