@@ -28,7 +28,9 @@ OpenedStore OpenFile(const std::string& path);
 
 // Opens an existing settings file for reading only: it moves, creates and writes nothing (no folder, no
 // -wal or -shm file), and fails with one line when `path` is missing, not a regular file, empty, damaged
-// or not a settings file of this game. Sets on the connection fail.
+// or not a settings file of this game. Only when a -wal file already lies beside it (a game is running,
+// or was killed) does SQLite read through that journal and its -shm index, so the latest sets show.
+// Sets on the connection fail.
 sk::Result<sqlite::Connection> OpenReadOnly(const std::string& path);
 
 // A store that lives only as long as the connection; same layout as a file.
