@@ -46,6 +46,25 @@ TEST(Progress, SecondStartKeepsWhatTheFirstRunChanged) {
     EXPECT_EQ(StaticVariables::tutoShown, "true");
 }
 
+TEST(Progress, FirstRunCutShortBeforeItsMarkerKeepsWhatThePlayerEarned) {
+    TestGame game;  // no scene yet: a store with progress in it but no "HasValuesGotSet"
+    game.Store().SetInt(keys::TotalScore, 4321);
+    game.Store().SetString(keys::UnlockedFlights, "1_0_1_0_0_0_0_0_0_0_");
+    game.Store().SetInt(keys::UnlockedLevels, 6);
+    game.Restart(scenes::First);
+    game.Frames(1);
+    auto& store = game.Store();
+    EXPECT_EQ(store.GetInt(keys::TotalScore), 4321);
+    EXPECT_EQ(store.GetString(keys::UnlockedFlights), "1_0_1_0_0_0_0_0_0_0_");
+    EXPECT_EQ(store.GetInt(keys::UnlockedLevels), 6);
+    EXPECT_EQ(StaticVariables::totalScore, 4321);
+    // What was never written still gets its first-run value, and the marker closes the step.
+    EXPECT_EQ(store.GetString(keys::TutorialShown), "false");
+    EXPECT_EQ(store.GetString(keys::ShareAlreadyDone), "false");
+    EXPECT_TRUE(store.HasKey(keys::TotalStars));
+    EXPECT_EQ(store.GetString(keys::HasValuesGotSet), "true");
+}
+
 TEST(Progress, StoreIsTheAuthorityForCoinsWhileTheLoaderIsActive) {
     TestGame game(scenes::First);
     game.Frames(1);

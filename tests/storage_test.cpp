@@ -282,6 +282,19 @@ TEST_P(StorageBadFileTest, IsMovedAsideReportedOnceAndReplaced) {
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
+TEST_P(StorageBadFileTest, IsRefusedByAReadOnlyOpenThatLeavesEverythingInPlace) {
+    GetParam().make(path);
+    const std::string original = ReadFile(path);
+    const std::vector<std::string> before = FilesStartingWith("settings.db");
+
+    auto store = sk::SettingsStore::OpenForReading(path);
+    ASSERT_FALSE(store.Ok());
+    EXPECT_NE(store.Error().find(path), std::string::npos) << store.Error();
+    EXPECT_EQ(store.Error().find('\n'), std::string::npos) << store.Error();
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(FilesStartingWith("settings.db"), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, StorageBadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 

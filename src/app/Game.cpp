@@ -2,25 +2,18 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "app/FlightTrace.h"
+#include "app/PrintSettings.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
+#include "flight/PlaneCatalog.h"
 #include "platform/core/Log.h"
-#include "platform/storage/SettingsStore.h"
 #include "scenes/Scenes.h"
 #include "state/StaticVariables.h"
 
 namespace app {
 namespace {
-
-int PrintSettings(const Options& options) {
-    auto store = sk::SettingsStore::Open(options.dataDir + "/settings.db");
-    // A tampered file may hold text that is not UTF-8: show it replaced rather than fail.
-    std::cout << store->ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    return 0;
-}
 
 bool DisplayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -33,7 +26,12 @@ bool DisplayAvailable() {
 }  // namespace
 
 int RunGame(const Options& options) {
-    if (options.printSettings) return PrintSettings(options);
+    if (options.printSettings) return PrintSettings(options.dataDir);
+    // Bad data ends the run here, before the store is opened or a scene is built.
+    if (const sk::Status planes = PlaneCatalog::Preload(); !planes) {
+        std::cerr << "skylark: " << planes.Error() << "\n";
+        return 2;
+    }
     if (!options.headless && !DisplayAvailable()) {
         std::cerr << "skylark: no display found (DISPLAY is not set); run with --headless, or under xvfb-run\n";
         return 2;

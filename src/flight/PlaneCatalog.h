@@ -7,6 +7,7 @@
 
 #include "art/PlaneModel.h"
 #include "flight/Flight.h"
+#include "platform/core/Result.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
 struct PlaneBox {
@@ -40,7 +41,10 @@ class PlaneCatalog {
 public:
     // Parses a planes file; throws sk::DataError naming the file, the plane and the field.
     static std::vector<PlaneSpec> Load(const std::string& path);
-    // The game's planes (assets/planes.json), loaded once. A broken file is reported and gives no planes.
+    // Loads the game's planes (assets/planes.json) now; a broken file fails with its one-line data error.
+    // The binary calls this before it opens the store or builds a scene, so bad data ends the run there.
+    static sk::Status Preload();
+    // The game's planes, loaded once. A broken file is reported once and gives no planes.
     static const std::vector<PlaneSpec>& All();
     static constexpr int kPlaneCount = 10;
 };

@@ -15,20 +15,28 @@ void UnlockSetter::OnEnable() {
 
 void UnlockSetter::Update() { StaticVariables::totalScore = PlayerPrefs::GetInt(keys::TotalScore); }
 
+// Fills only what is absent: a first run cut short (a full disk, a kill) can leave the marker unwritten
+// after the player already earned coins or planes, and those must survive the step being redone.
 void UnlockSetter::FirstRunStep() {
     if (PlayerPrefs::HasKey(keys::HasValuesGotSet)) return;
+    auto fillText = [](const char* key, const std::string& value) {
+        if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, value);
+    };
+    auto fillInt = [](const char* key, int value) {
+        if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, value);
+    };
     std::string stars;
     for (int i = 0; i < 25; ++i) stars += "0_";
-    PlayerPrefs::SetString(keys::UnlockedFlights, keys::FirstRunFlights);
-    PlayerPrefs::SetString(keys::AchivedStars, stars);
-    PlayerPrefs::SetInt(keys::TotalScore, keys::FirstRunCoins);
-    PlayerPrefs::SetInt(keys::TotalStars, 0);
-    PlayerPrefs::SetInt(keys::UnlockedLevels, 1);
-    PlayerPrefs::SetString(keys::TutorialShown, "false");
-    PlayerPrefs::SetInt(keys::LastSelectedFlight, 0);
-    PlayerPrefs::SetInt(keys::TotalstarsCollectedInGame, 0);
-    PlayerPrefs::SetString(keys::ShareAlreadyDone, "false");
-    // Last, so an interrupted first run is redone as a whole on the next start.
+    fillText(keys::UnlockedFlights, keys::FirstRunFlights);
+    fillText(keys::AchivedStars, stars);
+    fillInt(keys::TotalScore, keys::FirstRunCoins);
+    fillInt(keys::TotalStars, 0);
+    fillInt(keys::UnlockedLevels, 1);
+    fillText(keys::TutorialShown, "false");
+    fillInt(keys::LastSelectedFlight, 0);
+    fillInt(keys::TotalstarsCollectedInGame, 0);
+    fillText(keys::ShareAlreadyDone, "false");
+    // Last, so an interrupted first run is redone on the next start.
     PlayerPrefs::SetString(keys::HasValuesGotSet, "true");
 }
 

@@ -1,5 +1,6 @@
-// The progress loader: writes the first-run values once per install, fills StaticVariables from the
-// settings store each time it is enabled, and keeps the coin total in step with the store every frame.
+// The progress loader: writes the first-run values once per install (only into keys that are absent),
+// fills StaticVariables from the settings store each time it is enabled, and keeps the coin total in step
+// with the store every frame.
 #pragma once
 #include <string>
 #include <vector>

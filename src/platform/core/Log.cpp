@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+
 namespace sk::log {
 namespace {
 std::vector<std::string>& Store() {
@@ -7,6 +9,11 @@ std::vector<std::string>& Store() {
     return errors;
 }
 }  // namespace
+
+spdlog::logger& Logger() {
+    static const std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("skylark");
+    return *logger;
+}
 
 void RecordError(const std::string& message) {
     auto& errors = Store();

@@ -42,9 +42,15 @@ struct SettingsStore::Entry {
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path) {
     if (path == ":memory:") return OpenInMemory();
-    if (sqlite::Connection db = storefile::OpenFile(path))
-        return std::unique_ptr<SettingsStore>(new SettingsStore(path, false, std::move(db)));
-    return OpenInMemory();
+    storefile::OpenedStore opened = storefile::OpenFile(path);
+    if (!opened.db) return OpenInMemory();
+    return std::unique_ptr<SettingsStore>(new SettingsStore(path, !opened.savesToFile, std::move(opened.db)));
+}
+
+Result<std::unique_ptr<SettingsStore>> SettingsStore::OpenForReading(const std::string& path) {
+    Result<sqlite::Connection> db = storefile::OpenReadOnly(path);
+    if (!db) return Fail(db.Error());
+    return std::unique_ptr<SettingsStore>(new SettingsStore(path, false, std::move(*db)));
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -89,8 +95,9 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     if (!entry || entry->kind != kIntKind) return defaultValue;
     if (entry->valueType != SQLITE_INTEGER || entry->number < std::numeric_limits<int>::min() ||
         entry->number > std::numeric_limits<int>::max()) {
-        log::Warn("settings store {}: entry \"{}\" is not a valid integer; using {}", path, key,
-                  defaultValue);
+        if (FirstComplaint(key))
+            log::Warn("settings store {}: entry \"{}\" is not a valid integer; using {}", path, key,
+                      defaultValue);
         return defaultValue;
     }
     return static_cast<int>(entry->number);
@@ -100,10 +107,16 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     std::optional<Entry> entry = Find(key);
     if (!entry || entry->kind != kStringKind) return defaultValue;
     if (entry->valueType != SQLITE_TEXT) {
-        log::Warn("settings store {}: entry \"{}\" is not a valid string; using the default", path, key);
+        if (FirstComplaint(key))
+            log::Warn("settings store {}: entry \"{}\" is not a valid string; using the default", path, key);
         return defaultValue;
     }
     return entry->text;
+}
+
+// The game reads some entries every frame; one line per bad entry says all there is to say.
+bool SettingsStore::FirstComplaint(const std::string& key) const {
+    return complainedAbout.insert(key).second;
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {

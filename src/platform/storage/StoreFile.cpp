@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -86,8 +88,9 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// Reads only, until the file is known to be ours: a foreign file must leave here as it came.
-Check Inspect(sqlite3* db) {
+// Reads only, until the file is known to be ours: a foreign file must leave here as it came. A database
+// with nothing in it becomes a store when `mayCreate`, and is no store otherwise.
+Check Inspect(sqlite3* db, bool mayCreate) {
     std::string text;
     sqlite3_int64 number = 0;
     if (int rc = QueryFirst(db, "PRAGMA quick_check", text, number); rc != SQLITE_OK) return Failure(db, rc);
@@ -102,7 +105,9 @@ Check Inspect(sqlite3* db) {
         return Failure(db, rc);
 
     // A new or empty database holds nothing to lose; anything else must carry our marker.
-    if (applicationId == 0 && version == 0 && objects == 0) return CreateLayout(db);
+    if (applicationId == 0 && version == 0 && objects == 0)
+        return mayCreate ? CreateLayout(db)
+                         : Check{Verdict::NotOurs, "an empty database, not a settings store"};
     if (applicationId != kApplicationId)
         return {Verdict::NotOurs,
                 "not a settings file of this game (application_id " + std::to_string(applicationId) + ")"};
@@ -125,9 +130,11 @@ void MakeDurable(sqlite3* db, const std::string& path) {
     Exec(db, "PRAGMA synchronous=FULL");
 }
 
-sqlite::Connection Connect(const std::string& path, std::string& error) {
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+sqlite::Connection Connect(const std::string& path, int flags, std::string& error) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     sqlite::Connection db(raw);
     if (rc != SQLITE_OK) {
         error = raw ? sqlite::LastError(raw) : "out of memory";
@@ -143,6 +150,59 @@ constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Opening a pipe or a device the way a file is opened would block start-up or read without end.
+bool IsOtherThanFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
+// A file name as a URI path: only the characters URIs give a meaning of their own are escaped.
+std::string UriOf(const std::string& path) {
+    std::string uri = path.rfind('/', 0) == 0 ? "file://" : "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri;
+}
+
+sqlite::Connection CopyToMemory(sqlite3* source, std::string& error) {
+    sqlite::Connection copy = Connect(":memory:", kReadWrite, error);
+    if (!copy) return nullptr;
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
+    if (!backup) {
+        error = sqlite::LastError(copy.get());
+        return nullptr;
+    }
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errstr(rc);
+        return nullptr;
+    }
+    return copy;
+}
+
+// A store that cannot be written (a read-only folder or file) still holds the player's progress: the run
+// plays on a copy of it in memory, and the player hears once that nothing of this run is saved.
+OpenedStore ReadOnlyCopy(const std::string& path, const std::string& reason) {
+    std::string error;
+    sk::Result<sqlite::Connection> source = OpenReadOnly(path);
+    sqlite::Connection copy = source ? CopyToMemory(source->get(), error) : nullptr;
+    if (!copy) {
+        log::Error("settings store {}: {}; progress is kept in memory only", path, reason);
+        return {};
+    }
+    log::Warn(
+        "settings store {} cannot be written ({}); showing its saved progress, but changes last only "
+        "until the game ends",
+        path, reason);
+    return {std::move(copy), false};
 }
 
 // Picks "<path>.corrupt-<unix-time>", numbered further when an earlier move took that name this second.
@@ -176,7 +236,11 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string& e
 
 }  // namespace
 
-sqlite::Connection OpenFile(const std::string& path) {
+OpenedStore OpenFile(const std::string& path) {
+    if (IsOtherThanFile(path)) {
+        log::Error("settings store {} is not a regular file; progress is kept in memory only", path);
+        return {};
+    }
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -185,12 +249,11 @@ sqlite::Connection OpenFile(const std::string& path) {
     sqlite::Connection db;
     Check check{Verdict::NotOurs, "not a SQLite database"};
     if (LooksLikeSqlite(path)) {
-        db = Connect(path, error);
-        if (!db) {
-            log::Error("settings store {}: cannot open ({}); progress is kept in memory only", path, error);
-            return nullptr;
-        }
-        check = Inspect(db.get());
+        db = Connect(path, kReadWrite, error);
+        if (!db) return ReadOnlyCopy(path, "cannot open: " + error);
+        // SQLite quietly opens a file it may not write read-only; every set would then fail.
+        check = sqlite3_db_readonly(db.get(), "main") == 1 ? Check{Verdict::Unusable, "the file is read-only"}
+                                                           : Inspect(db.get(), true);
     }
     if (check.verdict == Verdict::NotOurs) {
         db.reset();
@@ -199,25 +262,47 @@ sqlite::Connection OpenFile(const std::string& path) {
             log::Error(
                 "settings store {} is {} and cannot be moved aside ({}); progress is kept in memory only",
                 path, check.reason, error);
-            return nullptr;
+            return {};
         }
         log::Error("settings store {} was {}; moved it to {} and started a fresh store", path, check.reason,
                    aside);
-        db = Connect(path, error);
-        check = db ? Inspect(db.get()) : Check{Verdict::Unusable, error};
+        db = Connect(path, kReadWrite, error);
+        check = db ? Inspect(db.get(), true) : Check{Verdict::Unusable, error};
     }
     if (check.verdict != Verdict::Ready) {
-        log::Error("settings store {}: {}; progress is kept in memory only", path, check.reason);
-        return nullptr;
+        db.reset();
+        return ReadOnlyCopy(path, check.reason);
     }
     MakeDurable(db.get(), path);
+    return {std::move(db), true};
+}
+
+sk::Result<sqlite::Connection> OpenReadOnly(const std::string& path) {
+    const std::string name = "settings store " + path;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return sk::Fail(name + ": no such file");
+    if (!fs::is_regular_file(status)) return sk::Fail(name + " is not a regular file");
+    if (fs::file_size(path, ec) == 0 && !ec)
+        return sk::Fail(name + " is an empty file, not a settings store");
+    if (!LooksLikeSqlite(path)) return sk::Fail(name + " is not a SQLite database");
+    // Without a -wal file the main file holds every committed set; immutable then keeps SQLite from
+    // creating the -wal and -shm files that a read-only connection would otherwise leave behind.
+    const bool journal = Exists(path + "-wal");
+    std::string error;
+    sqlite::Connection db = Connect(UriOf(path) + (journal ? "?mode=ro" : "?mode=ro&immutable=1"),
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    if (!db) return sk::Fail(name + " cannot be opened: " + error);
+    const Check check = Inspect(db.get(), false);
+    if (check.verdict == Verdict::NotOurs) return sk::Fail(name + " is " + check.reason);
+    if (check.verdict != Verdict::Ready) return sk::Fail(name + " cannot be read: " + check.reason);
     return db;
 }
 
 sqlite::Connection OpenMemory() {
     std::string error;
-    sqlite::Connection db = Connect(":memory:", error);
-    if (db && Inspect(db.get()).verdict == Verdict::Ready) return db;
+    sqlite::Connection db = Connect(":memory:", kReadWrite, error);
+    if (db && Inspect(db.get(), true).verdict == Verdict::Ready) return db;
     log::Error("settings store in memory: cannot create ({})", db ? sqlite::LastError(db.get()) : error);
     return nullptr;
 }
