@@ -30,7 +30,7 @@ struct Level {
         for (int i = 0; i < 10; ++i) {
             sk::GameObject* ring = sk::GameObject::Create("ring");
             ring->GetTransform().SetPosition({100.0f + 40.0f * static_cast<float>(i), 60.0f, 300.0f});
-            ring->AddComponent<sk::SphereCollider>(glm::vec3(0), 6.0f)->isTrigger = true;
+            ring->AddComponent<sk::SphereCollider>(glm::vec3(0), 6.0f)->SetTrigger(true);
         }
         sk::GameObject* plane = sk::GameObject::Create("plane");
         plane->GetTransform().SetPosition({100, 60, 100});
@@ -39,7 +39,7 @@ struct Level {
         plane->AddComponent<sk::BoxCollider>(glm::vec3(0), glm::vec3(8, 1, 6));
         sk::GameObject* nose = sk::GameObject::Create("nose", &plane->GetTransform());
         nose->GetTransform().SetLocalPosition({0, 0, 3});
-        nose->AddComponent<sk::SphereCollider>()->isTrigger = true;
+        nose->AddComponent<sk::SphereCollider>()->SetTrigger(true);
     }
 
     // Keeps the plane flying back and forth over the same ground.

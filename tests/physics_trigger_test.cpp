@@ -111,7 +111,7 @@ TEST_F(Triggers, ABodysChildTriggerReportsToTheChildAndToTheBodysRoot) {
         nose = sk::GameObject::Create("nose", &plane->GetTransform());
         nose->GetTransform().SetLocalPosition({0, 0, 3});
         auto* volume = nose->AddComponent<sk::SphereCollider>();
-        volume->isTrigger = true;
+        volume->SetTrigger(true);
     }
     StaticBox("tower", {0, 0, 3.5f}, {1, 1, 1});  // touches the nose volume, not the plane's own sphere
     Listen(plane->GetGameObject());
@@ -145,7 +145,7 @@ TEST_F(Triggers, ABodysTriggerMeetsAHeightField) {
                                                       10.0f);
     }
     sk::Rigidbody* plane = Body("plane", {0, 5, 0});
-    plane->GetGameObject()->GetComponent<sk::Collider>()->isTrigger = true;  // crash volume: radius 0.5
+    plane->GetGameObject()->GetComponent<sk::Collider>()->SetTrigger(true);  // crash volume: radius 0.5
     plane->SetVelocity({0, -50, 0});                                         // ground at y = 2 here
     Listen(plane->GetGameObject());
     Steps(2);  // y = 4, 3: clear of the ground
@@ -161,7 +161,7 @@ TEST_F(Triggers, SolidAndTriggerCollidersOfOneBodyBothWork) {
     {
         sk::Engine::BuildScope build;
         auto* sensor = truck->GetGameObject()->AddComponent<sk::SphereCollider>(glm::vec3(0), 4.0f);
-        sensor->isTrigger = true;
+        sensor->SetTrigger(true);
     }
     Listen(truck->GetGameObject());
     Steps(100);
@@ -173,7 +173,7 @@ TEST_F(Triggers, SolidAndTriggerCollidersOfOneBodyBothWork) {
 
 TEST_F(Triggers, TriggersMeetingTriggersCountButStaticPairsNever) {
     sk::Rigidbody* probe = Body("probe", {0, 0, 0});
-    probe->GetGameObject()->GetComponent<sk::Collider>()->isTrigger = true;
+    probe->GetGameObject()->GetComponent<sk::Collider>()->SetTrigger(true);
     StaticBox("field", {0, 0, 0}, {3, 3, 3}, true);
     // Inside the field, clear of the probe: a static solid and a static trigger make no pair with it.
     StaticBox("wall", {1.2f, 0, 0}, {1, 1, 1});

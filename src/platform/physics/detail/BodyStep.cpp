@@ -70,7 +70,7 @@ void WorldImpl::WriteBack() {
         }
         // Queries between steps (rays, trigger tests) need bounds at the new poses.
         world.updateSingleAabb(&body);
-        MoveTriggers(*b, true);
+        MoveTriggers(*b);
     }
 }
 
