@@ -40,7 +40,7 @@ size_t PhysicsWorld::BodyCount() const {
     return impl_->bodies.Size();
 }
 size_t PhysicsWorld::ColliderCount() const {
-    return impl_->colliders.Size();
+    return impl_->colliders.size();
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {

@@ -98,7 +98,7 @@ void WorldImpl::ReportTriggers() {
         events.push_back({pair, left || overlaps.find(key) == overlaps.end()});
     }
     overlaps = std::move(now);
-    leftSinceReport.clear();
+    if (!leftSinceReport.empty()) leftSinceReport.clear();
 
     for (const auto& [pair, enter] : events) {
         Collider* lower = pair.lower.Get();

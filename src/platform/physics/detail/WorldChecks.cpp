@@ -75,6 +75,7 @@ void WorldImpl::CheckRecord(const ColliderRecord& rec) const {
 void WorldImpl::CheckBody(const BodyRecord& b) const {
     SK_ASSERT(b.rigidbody && b.rigidbody->record_ == &b && b.rigidbody->world_ == &owner,
               "a body record and its component point at each other");
+    SK_ASSERT(b.transform == &b.rigidbody->GetTransform(), "a body record follows its object");
     SK_ASSERT(b.body && b.body->getUserPointer() == &b, "a body's solver object names its record");
     SK_ASSERT(StrictlyOrdered(b.members), "a body lists each member once, in creation order");
     for (const ColliderRecord* m : b.members)
@@ -99,7 +100,7 @@ void WorldImpl::CheckBody(const BodyRecord& b) const {
 void WorldImpl::CheckAll() const {
 #if defined(SKYLARK_VALIDATE)
     int expectedObjects = 0;
-    for (const auto& rec : colliders) {
+    for (const auto& [serial, rec] : colliders) {
         CheckRecord(*rec);
         if (rec->object) ++expectedObjects;
     }
@@ -116,7 +117,7 @@ void WorldImpl::CheckAll() const {
                   "a watch holds colliders and is its transform's watcher");
         watched += watch->colliders.size();
     }
-    SK_ASSERT(watched == colliders.Size(), "every collider record is watched once");
+    SK_ASSERT(watched == colliders.size(), "every collider record is watched once");
 #endif
 }
 

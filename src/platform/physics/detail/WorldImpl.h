@@ -115,6 +115,7 @@ struct TransformWatch final : TransformWatcher {
 
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
+    const Transform* transform = nullptr;  // the body's object's
     uint64_t serial = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
@@ -209,7 +210,9 @@ struct WorldImpl {
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
-    SerialList<ColliderRecord> colliders;
+    // Creation order. Not a flat list: nothing walks the colliders per step any more, while a big scene
+    // removes thousands of them at once, each removal from the front of an array moving all the rest.
+    std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;
     SerialList<BodyRecord> bodies;
     std::vector<ColliderRecord*> triggers;  // placed static triggers, creation order
     std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches;

@@ -27,7 +27,7 @@ WorldImpl::WorldImpl(PhysicsWorld& owner_)
 }
 
 WorldImpl::~WorldImpl() {
-    for (auto& rec : colliders) {
+    for (auto& [serial, rec] : colliders) {
         if (rec->object) world.removeCollisionObject(rec->object.get());
         rec->collider->world_ = nullptr;
         rec->collider->record_ = nullptr;
@@ -39,17 +39,18 @@ WorldImpl::~WorldImpl() {
         b->rigidbody->world_ = nullptr;
         b->rigidbody->record_ = nullptr;
     }
-    colliders.Clear();
+    colliders.clear();
     bodies.Clear();
 }
 
 void TransformWatch::OnTransformChanged(Transform& watched, const Transform& origin) {
     for (ColliderRecord* rec : colliders) {
         // A member's place in its body changes only with what lies between the two; a move of the body
-        // (or above it) is the body's own sync, which also catches a change of scale.
+        // (or above it) is the body's own sync, which also catches a change of scale. This runs for every
+        // member each time the solver writes its body's pose back, so the common case comes first.
         if (rec->body && !rec->needsResolve) {
-            const Transform& bodyTransform = rec->body->rigidbody->GetTransform();
-            if (&origin == &watched ? &watched == &bodyTransform : bodyTransform.IsChildOf(&origin)) continue;
+            const Transform* bodyTransform = rec->body->transform;
+            if (&origin == bodyTransform || (&origin != &watched && bodyTransform->IsChildOf(&origin))) continue;
         }
         world->MarkChanged(*rec, true);
     }
@@ -102,6 +103,7 @@ void WorldImpl::AddBody(Rigidbody& rb) {
     if (rb.record_) return;
     auto b = std::make_unique<BodyRecord>();
     b->rigidbody = &rb;
+    b->transform = &rb.GetTransform();
     b->serial = rb.serial_;
     b->compound = std::make_unique<btCompoundShape>(false, 0);
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, b->compound.get(), btVector3(1, 1, 1));
@@ -119,7 +121,7 @@ void WorldImpl::AddBody(Rigidbody& rb) {
     rb.record_ = b.get();
     // Colliders at or below the body now belong to it.
     const Transform& root = rb.GetTransform();
-    for (auto& rec : colliders) {
+    for (auto& [serial, rec] : colliders) {
         if (rec->transform->IsChildOf(&root)) {
             rec->needsResolve = true;
             MarkChanged(*rec, true);
@@ -135,7 +137,7 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
     std::vector<ColliderRecord*> members;
     members.swap(b->members);
     for (ColliderRecord* m : members) Unplace(*m);
-    for (auto& rec : colliders) {
+    for (auto& [serial, rec] : colliders) {
         if (rec->body != b) continue;
         rec->body = nullptr;
         rec->needsResolve = true;
@@ -160,7 +162,8 @@ void WorldImpl::AddCollider(Collider& collider) {
     collider.record_ = rec.get();
     Watch(*rec);
     MarkChanged(*rec, true);
-    colliders.Insert(std::move(rec));
+    const uint64_t serial = rec->serial;
+    colliders.emplace(serial, std::move(rec));
 }
 
 void WorldImpl::RemoveCollider(Collider& collider) {
@@ -173,7 +176,7 @@ void WorldImpl::RemoveCollider(Collider& collider) {
     collider.world_ = nullptr;
     collider.record_ = nullptr;
     const uint64_t serial = rec->serial;
-    colliders.Erase(serial);
+    colliders.erase(serial);
 }
 
 void WorldImpl::ForgetObject(const GameObject& object) {
