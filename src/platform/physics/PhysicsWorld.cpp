@@ -42,6 +42,9 @@ size_t PhysicsWorld::BodyCount() const {
 size_t PhysicsWorld::ColliderCount() const {
     return impl_->colliders.size();
 }
+size_t PhysicsWorld::TriggerPairChecks() const {
+    return impl_->triggerPairChecks;
+}
 
 void PhysicsWorld::PhysicsStep(float dt) {
     impl_->Sync();

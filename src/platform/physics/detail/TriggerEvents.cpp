@@ -1,8 +1,7 @@
 // Trigger overlaps, found after each step by contact queries (never inside solver callbacks): one per
 // static trigger and one per body for all its triggers together. Then delivered in collider creation
-// order: OnTriggerEnter the first step a pair overlaps, OnTriggerStay every
-// step after. A pair is forgotten when either collider leaves the world, so it enters again when it
-// comes back.
+// order: OnTriggerEnter the first step a pair overlaps, OnTriggerStay every step after. A pair is
+// forgotten when either collider leaves the world, so it enters again when it comes back.
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -35,8 +34,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         // A compound member is named by its index with no part; a concave shape names a triangle instead.
         const int childA = partA < 0 ? indexA : -1, childB = partB < 0 ? indexB : -1;
         ColliderRecord* mine = WorldImpl::RecordOfHit(self, aIsSelf ? childA : childB);
-        ColliderRecord* other = WorldImpl::RecordOfHit(aIsSelf ? b->getCollisionObject() : a->getCollisionObject(),
-                                                       aIsSelf ? childB : childA);
+        ColliderRecord* other = WorldImpl::RecordOfHit(
+            aIsSelf ? b->getCollisionObject() : a->getCollisionObject(), aIsSelf ? childB : childA);
         if (mine && other) found.emplace_back(mine, other);
         return 0.0f;
     }

@@ -51,7 +51,8 @@ void WorldImpl::CheckRecord(const ColliderRecord& rec) const {
         const btCollisionObject* o = rec.object.get();
         SK_ASSERT(o && o->getUserPointer() == &rec && o->getUserIndex() == kObjectCollider,
                   "a static collider has its own solver object");
-        SK_ASSERT(o && o->getWorldArrayIndex() >= 0 && o->getWorldArrayIndex() < world.getNumCollisionObjects() &&
+        SK_ASSERT(o && o->getWorldArrayIndex() >= 0 &&
+                      o->getWorldArrayIndex() < world.getNumCollisionObjects() &&
                       world.getCollisionObjectArray()[o->getWorldArrayIndex()] == o,
                   "a static collider's object is in the solver's world");
         SK_ASSERT(rec.placedAsTrigger == Holds(triggers, &rec), "static triggers, and only they, are listed");
@@ -61,9 +62,9 @@ void WorldImpl::CheckRecord(const ColliderRecord& rec) const {
     SK_ASSERT(!rec.object, "a member has no solver object of its own");
     SK_ASSERT(Holds(b.members, &rec), "a placed member is listed by its body");
     if (rec.placedAsTrigger) {
-        SK_ASSERT(b.triggersDirty || (rec.childIndex >= 0 &&
-                                      rec.childIndex < static_cast<int>(b.triggerChildren.size()) &&
-                                      b.triggerChildren[rec.childIndex] == &rec),
+        SK_ASSERT(b.triggersDirty ||
+                      (rec.childIndex >= 0 && rec.childIndex < static_cast<int>(b.triggerChildren.size()) &&
+                       b.triggerChildren[rec.childIndex] == &rec),
                   "a body's trigger sits at its index of the trigger compound");
     } else {
         SK_ASSERT(b.dirty || (rec.childIndex >= 0 && rec.childIndex < static_cast<int>(b.solids.size()) &&
@@ -80,8 +81,8 @@ void WorldImpl::CheckBody(const BodyRecord& b) const {
     SK_ASSERT(StrictlyOrdered(b.members), "a body lists each member once, in creation order");
     for (const ColliderRecord* m : b.members)
         SK_ASSERT(m->body == &b && m->placed, "a body's members are placed and belong to it");
-    const auto solidCount = static_cast<size_t>(
-        std::count_if(b.members.begin(), b.members.end(), [](const ColliderRecord* m) { return !m->placedAsTrigger; }));
+    const auto solidCount = static_cast<size_t>(std::count_if(
+        b.members.begin(), b.members.end(), [](const ColliderRecord* m) { return !m->placedAsTrigger; }));
     SK_ASSERT(b.dirty || (b.solids.size() == solidCount &&
                           b.compound->getNumChildShapes() == static_cast<int>(solidCount)),
               "a built body's compound holds exactly its solid members");
@@ -90,11 +91,12 @@ void WorldImpl::CheckBody(const BodyRecord& b) const {
               "a body said to be in the solver's world is there");
     SK_ASSERT(b.triggersDirty || b.triggerChildren.size() == b.members.size() - solidCount,
               "a built trigger compound holds exactly the body's triggers");
-    SK_ASSERT(!b.triggersInWorld ||
-                  (!b.triggersDirty && b.triggerObject &&
-                   b.triggerCompound->getNumChildShapes() == static_cast<int>(b.triggerChildren.size()) &&
-                   world.getCollisionObjectArray()[b.triggerObject->getWorldArrayIndex()] == b.triggerObject.get()),
-              "a body's trigger object in the solver's world is built and there");
+    SK_ASSERT(
+        !b.triggersInWorld ||
+            (!b.triggersDirty && b.triggerObject &&
+             b.triggerCompound->getNumChildShapes() == static_cast<int>(b.triggerChildren.size()) &&
+             world.getCollisionObjectArray()[b.triggerObject->getWorldArrayIndex()] == b.triggerObject.get()),
+        "a body's trigger object in the solver's world is built and there");
 }
 
 void WorldImpl::CheckAll() const {

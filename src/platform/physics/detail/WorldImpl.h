@@ -101,7 +101,7 @@ struct ColliderRecord {
     bool placed = false;
     bool placedAsTrigger = false;
     std::unique_ptr<btCollisionObject> object;  // static colliders and static triggers
-    int childIndex = -1;  // member: its place in the body's solid or trigger compound
+    int childIndex = -1;                        // member: its place in the body's solid or trigger compound
     btTransform localToBody = btTransform::getIdentity();
 };
 
@@ -129,8 +129,8 @@ struct BodyRecord {
     std::unique_ptr<btCollisionObject> triggerObject;
     std::vector<ColliderRecord*> triggerChildren;  // compound child order
     bool triggersInWorld = false;
-    bool triggersDirty = false;        // the trigger compound must be rebuilt before the next use
-    bool triggerBoundsStale = false;   // a member moved within the compound
+    bool triggersDirty = false;       // the trigger compound must be rebuilt before the next use
+    bool triggerBoundsStale = false;  // a member moved within the compound
     bool kinematic = false;
     bool fresh = true;  // never posed yet
     float appliedMass = -1.0f;
@@ -216,10 +216,10 @@ struct WorldImpl {
     SerialList<BodyRecord> bodies;
     std::vector<ColliderRecord*> triggers;  // placed static triggers, creation order
     std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches;
-    std::vector<ColliderRecord*> changed;  // taken over at the next sync; null where a record left
-    std::map<PairKey, TriggerPair> overlaps;  // trigger pairs seen at the last step
+    std::vector<ColliderRecord*> changed;          // taken over at the next sync; null where a record left
+    std::map<PairKey, TriggerPair> overlaps;       // trigger pairs seen at the last step
     std::unordered_set<uint64_t> leftSinceReport;  // colliders that left the world since the last report
-    size_t triggerPairChecks = 0;                   // candidates the last trigger report looked at
+    size_t triggerPairChecks = 0;                  // candidates the last trigger report looked at
 };
 
 // Shapes (ShapeBuilder.cpp).

@@ -50,7 +50,8 @@ void TransformWatch::OnTransformChanged(Transform& watched, const Transform& ori
         // member each time the solver writes its body's pose back, so the common case comes first.
         if (rec->body && !rec->needsResolve) {
             const Transform* bodyTransform = rec->body->transform;
-            if (&origin == bodyTransform || (&origin != &watched && bodyTransform->IsChildOf(&origin))) continue;
+            if (&origin == bodyTransform || (&origin != &watched && bodyTransform->IsChildOf(&origin)))
+                continue;
         }
         world->MarkChanged(*rec, true);
     }

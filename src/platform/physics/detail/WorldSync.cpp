@@ -254,7 +254,9 @@ void WorldImpl::RebuildTriggers(BodyRecord& b) {
         o.setUserIndex(kObjectBodyTriggers);
         o.setUserPointer(&b);
         o.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        o.forceActivationState(ISLAND_SLEEPING);  // re-bounded by us after every step with its body
+        // Awake, like its body: the solver makes no contacts between two sleeping objects, and every static
+        // collider sleeps.
+        o.forceActivationState(DISABLE_DEACTIVATION);
     }
     b.triggerObject->setCollisionShape(compound.get());
     b.triggerCompound = std::move(compound);
