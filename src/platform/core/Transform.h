@@ -53,6 +53,8 @@ public:
     glm::vec3 LossyScale() const;
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& q);
+    // Both at once: one change for whoever watches (the physics writes every body back this way each step).
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
 
