@@ -1,7 +1,11 @@
 // One frame of the test ground with a flying plane (flight model, fixed steps, the downward ray) among
 // 200 static scenery colliders, headless; and Bullet's own step of the same world in the same run.
-// Targets: under 30 microseconds per frame, and under twice Bullet's own step.
+// Targets: under 30 microseconds per frame, and the engine's physics step at most 1.3 times Bullet's own.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "app/Runtime.h"
 #include "platform/core/GameObject.h"
@@ -48,22 +52,36 @@ void FlyingFrame(benchmark::State& state) {
 }
 BENCHMARK(FlyingFrame)->Unit(benchmark::kMicrosecond);
 
-// The engine's physics step alone (change checks, Bullet's step, trigger events) for comparison.
-void EnginePhysicsStep(benchmark::State& state) {
+// The engine's whole physics step (change checks, Bullet's step, trigger events) against Bullet's own step
+// of the same world, in one run: short rounds of each take turns, so load on the machine weighs on both
+// alike, and the medians of the rounds are compared. Target: a ratio of at most 1.3.
+void PhysicsStepAgainstBullet(benchmark::State& state) {
+    constexpr int kStepsPerRound = 200;
+    using Clock = std::chrono::steady_clock;
     auto runtime = FlyingTestGround();
     sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
+    const auto timeRound = [](const auto& step) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kStepsPerRound; ++i) step();
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kStepsPerRound;
+    };
+    std::vector<double> engine, bullet;
     for (auto _ : state) {
-        world->PhysicsStep(0.02f);
-        world->AfterPhysicsStep();
+        engine.push_back(timeRound([world] {
+            world->PhysicsStep(0.02f);
+            world->AfterPhysicsStep();
+        }));
+        bullet.push_back(timeRound([world] { world->StepBulletOnly(0.02f); }));
     }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double engineStep = median(engine), bulletStep = median(bullet);
+    state.counters["engine_us"] = engineStep;
+    state.counters["bullet_us"] = bulletStep;
+    state.counters["ratio"] = engineStep / bulletStep;
 }
-BENCHMARK(EnginePhysicsStep)->Unit(benchmark::kMicrosecond);
-
-void BulletStepOfTheSameWorld(benchmark::State& state) {
-    auto runtime = FlyingTestGround();
-    sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
-    for (auto _ : state) world->StepBulletOnly(0.02f);
-}
-BENCHMARK(BulletStepOfTheSameWorld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepAgainstBullet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace {
 
 struct Level {
-    Level() : world(engine.AddModule(std::make_unique<sk::PhysicsWorld>())) {
+    // `crashVolumes`: trigger boxes on the plane, all overlapping one another, as a plane file may ask.
+    explicit Level(int crashVolumes = 0) : world(engine.AddModule(std::make_unique<sk::PhysicsWorld>())) {
         sk::Engine::BuildScope build;
         std::vector<float> heights(64 * 64);
         for (int r = 0; r < 64; ++r)
@@ -30,7 +31,7 @@ struct Level {
         for (int i = 0; i < 10; ++i) {
             sk::GameObject* ring = sk::GameObject::Create("ring");
             ring->GetTransform().SetPosition({100.0f + 40.0f * static_cast<float>(i), 60.0f, 300.0f});
-            ring->AddComponent<sk::SphereCollider>(glm::vec3(0), 6.0f)->isTrigger = true;
+            ring->AddComponent<sk::SphereCollider>(glm::vec3(0), 6.0f)->SetTrigger(true);
         }
         sk::GameObject* plane = sk::GameObject::Create("plane");
         plane->GetTransform().SetPosition({100, 60, 100});
@@ -39,7 +40,13 @@ struct Level {
         plane->AddComponent<sk::BoxCollider>(glm::vec3(0), glm::vec3(8, 1, 6));
         sk::GameObject* nose = sk::GameObject::Create("nose", &plane->GetTransform());
         nose->GetTransform().SetLocalPosition({0, 0, 3});
-        nose->AddComponent<sk::SphereCollider>()->isTrigger = true;
+        nose->AddComponent<sk::SphereCollider>()->SetTrigger(true);
+        for (int i = 0; i < crashVolumes; ++i) {
+            sk::GameObject* volume = sk::GameObject::Create("volume", &plane->GetTransform());
+            volume->GetTransform().SetLocalPosition(
+                {static_cast<float>(i % 7) - 3.0f, 0, static_cast<float>(i % 5)});
+            volume->AddComponent<sk::BoxCollider>(glm::vec3(0), glm::vec3(1, 0.5f, 1))->SetTrigger(true);
+        }
     }
 
     // Keeps the plane flying back and forth over the same ground.
@@ -62,6 +69,21 @@ void BM_EngineStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineStep);
+
+// A step with thousands of volumes on the body should cost about their number, not its square; the
+// argument is the volume count, so the figures show how it grows.
+void BM_EngineStepWithCrashVolumes(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    level.world->PhysicsStep(0.02f);
+    int step = 0;
+    for (auto _ : state) {
+        level.Steer(step++);
+        level.world->PhysicsStep(0.02f);
+        level.world->AfterPhysicsStep();
+    }
+    state.counters["pair_checks"] = static_cast<double>(level.world->TriggerPairChecks());
+}
+BENCHMARK(BM_EngineStepWithCrashVolumes)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_SolverStepOnly(benchmark::State& state) {
     Level level;

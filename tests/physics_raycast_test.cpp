@@ -110,20 +110,20 @@ TEST_F(Rays, DisabledInactiveAndSurroundingCollidersAreNotHit) {
     lid->GetGameObject()->SetActive(true);
     EXPECT_EQ(nameHit(), "lid");
     world->SetQueriesHitTriggers(false);
-    lid->isTrigger = true;
+    lid->SetTrigger(true);
     EXPECT_EQ(nameHit(), "ground");
     EXPECT_TRUE(shell->IsActiveAndEnabled());
 }
 
 TEST_F(Rays, StaticCollidersFollowTheirTransformAndScale) {
     sk::BoxCollider* box = StaticBox("box", {0, 0, 0}, {2, 2, 2});
-    box->center = {0, 1, 0};
+    box->SetCenter({0, 1, 0});
     EXPECT_NEAR(sk::Physics::Raycast({0, 10, 0}, kDown)->point.y, 2.0f, 1e-4f);
     box->GetTransform().SetPosition({0, 3, 0});
     box->GetTransform().SetLocalScale({1, 2, 1});
     // Centre 3 + 1 * 2, half height 1 * 2.
     EXPECT_NEAR(sk::Physics::Raycast({0, 10, 0}, kDown)->point.y, 7.0f, 1e-4f);
-    box->size = {2, 4, 2};
+    box->SetSize({2, 4, 2});
     EXPECT_NEAR(sk::Physics::Raycast({0, 10, 0}, kDown)->point.y, 9.0f, 1e-4f);
 }
 

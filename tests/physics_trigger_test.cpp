@@ -2,6 +2,8 @@
 // which pairs count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/HeightFieldCollider.h"
 #include "support/PhysicsFixture.h"
@@ -111,7 +113,7 @@ TEST_F(Triggers, ABodysChildTriggerReportsToTheChildAndToTheBodysRoot) {
         nose = sk::GameObject::Create("nose", &plane->GetTransform());
         nose->GetTransform().SetLocalPosition({0, 0, 3});
         auto* volume = nose->AddComponent<sk::SphereCollider>();
-        volume->isTrigger = true;
+        volume->SetTrigger(true);
     }
     StaticBox("tower", {0, 0, 3.5f}, {1, 1, 1});  // touches the nose volume, not the plane's own sphere
     Listen(plane->GetGameObject());
@@ -145,7 +147,7 @@ TEST_F(Triggers, ABodysTriggerMeetsAHeightField) {
                                                       10.0f);
     }
     sk::Rigidbody* plane = Body("plane", {0, 5, 0});
-    plane->GetGameObject()->GetComponent<sk::Collider>()->isTrigger = true;  // crash volume: radius 0.5
+    plane->GetGameObject()->GetComponent<sk::Collider>()->SetTrigger(true);  // crash volume: radius 0.5
     plane->SetVelocity({0, -50, 0});                                         // ground at y = 2 here
     Listen(plane->GetGameObject());
     Steps(2);  // y = 4, 3: clear of the ground
@@ -161,7 +163,7 @@ TEST_F(Triggers, SolidAndTriggerCollidersOfOneBodyBothWork) {
     {
         sk::Engine::BuildScope build;
         auto* sensor = truck->GetGameObject()->AddComponent<sk::SphereCollider>(glm::vec3(0), 4.0f);
-        sensor->isTrigger = true;
+        sensor->SetTrigger(true);
     }
     Listen(truck->GetGameObject());
     Steps(100);
@@ -173,7 +175,7 @@ TEST_F(Triggers, SolidAndTriggerCollidersOfOneBodyBothWork) {
 
 TEST_F(Triggers, TriggersMeetingTriggersCountButStaticPairsNever) {
     sk::Rigidbody* probe = Body("probe", {0, 0, 0});
-    probe->GetGameObject()->GetComponent<sk::Collider>()->isTrigger = true;
+    probe->GetGameObject()->GetComponent<sk::Collider>()->SetTrigger(true);
     StaticBox("field", {0, 0, 0}, {3, 3, 3}, true);
     // Inside the field, clear of the probe: a static solid and a static trigger make no pair with it.
     StaticBox("wall", {1.2f, 0, 0}, {1, 1, 1});
@@ -198,6 +200,62 @@ TEST_F(Triggers, EventsOfAStepComeInColliderCreationOrder) {
         if (o->Name()[0] == 'z') Listen(o);
     Steps(1);
     EXPECT_EQ(journal, (Journal{"z1 Enter a", "z2 Enter a", "z1 Enter b", "z2 Enter b"}));
+}
+
+TEST_F(Triggers, ABodyWithManyOverlappingVolumesCostsItsVolumesNotTheirSquare) {
+    for (int volumes : {50, 400}) {
+        SCOPED_TRACE(volumes);
+        journal.clear();
+        sk::BoxCollider* ground = StaticBox("ground", {0, -1, 0}, {20, 1, 20});
+        Listen(ground->GetGameObject());
+        sk::Rigidbody* plane = Body("plane", {0, 0, 0});
+        {
+            // Crash volumes that all overlap one another and the ground.
+            sk::Engine::BuildScope build;
+            for (int i = 0; i < volumes; ++i) {
+                sk::GameObject* volume = sk::GameObject::Create("volume", &plane->GetTransform());
+                volume->GetTransform().SetLocalPosition({0.001f * static_cast<float>(i), 0, 0});
+                volume->AddComponent<sk::BoxCollider>(glm::vec3(0), glm::vec3(1, 2, 1))->SetTrigger(true);
+            }
+        }
+        Steps(1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "ground Enter volume"), volumes);
+        EXPECT_LE(world->TriggerPairChecks(), static_cast<size_t>(volumes));
+        sk::Destroy(ground->GetGameObject());
+        sk::Destroy(plane->GetGameObject());
+        Steps(1);
+    }
+}
+
+TEST_F(Triggers, TriggersMovedByCodeMeetWhatTheyNowTouch) {
+    struct Case {
+        const char* name;
+        bool onBody;  // a volume of a body, moved within it; else a static trigger whose parent moves
+    };
+    for (const Case& c : {Case{"a body's volume", true}, Case{"a static trigger's parent", false}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        sk::BoxCollider* post = StaticBox("post", {0, 0, 10}, {1, 1, 1});
+        sk::Rigidbody* body = Body("body", {0, 0, -10});
+        sk::GameObject* holder = c.onBody ? body->GetGameObject() : sk::GameObject::Create("holder");
+        sk::GameObject* volume;
+        {
+            sk::Engine::BuildScope build;
+            volume = sk::GameObject::Create("volume", &holder->GetTransform());
+            volume->AddComponent<sk::BoxCollider>()->SetTrigger(true);
+        }
+        Listen(volume);
+        Steps(2);
+        ASSERT_TRUE(journal.empty()) << journal.front();
+        if (c.onBody)
+            volume->GetTransform().SetLocalPosition({0, 0, 20});  // from z = -10 to the post at z = 10
+        else
+            holder->GetTransform().SetPosition({0, 0, -10});  // onto the body
+        Steps(1);
+        EXPECT_EQ(journal, Journal{c.onBody ? "volume Enter post" : "volume Enter body"});
+        for (sk::GameObject* o : {post->GetGameObject(), body->GetGameObject(), holder}) sk::Destroy(o);
+        Steps(1);
+    }
 }
 
 }  // namespace

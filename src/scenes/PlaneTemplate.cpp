@@ -64,10 +64,10 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
     for (size_t i = 0; i < planeData.crashVolumes.size(); ++i) {
         sk::GameObject* volume = Child(root, "CrashVolume" + std::to_string(i));
         auto* box = volume->AddComponent<sk::BoxCollider>(planeData.crashVolumes[i].center, planeData.crashVolumes[i].size);
-        box->isTrigger = true;
+        box->SetTrigger(true);
     }
     sk::GameObject* mission = Child(root, "MissionTrigger");
-    mission->AddComponent<sk::BoxCollider>(planeData.missionTrigger.center, planeData.missionTrigger.size)->isTrigger = true;
+    mission->AddComponent<sk::BoxCollider>(planeData.missionTrigger.center, planeData.missionTrigger.size)->SetTrigger(true);
     for (size_t i = 0; i < planeData.wheels.size(); ++i) {
         const PlaneWheel& w = planeData.wheels[i];
         sk::GameObject* wheel = Child(root, "Wheel" + std::to_string(i));

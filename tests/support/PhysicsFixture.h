@@ -39,7 +39,7 @@ class PhysicsFixture : public ::testing::Test {
         sk::GameObject* o = sk::GameObject::Create(name);
         o->GetTransform().SetPosition(position);
         auto* box = o->AddComponent<sk::BoxCollider>(glm::vec3(0.0f), size);
-        box->isTrigger = trigger;
+        box->SetTrigger(trigger);
         return box;
     }
 

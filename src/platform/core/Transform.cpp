@@ -44,7 +44,25 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
     return {WrapAngle360(glm::degrees(x)), WrapAngle360(glm::degrees(y)), WrapAngle360(glm::degrees(z))};
 }
 
-void Transform::Changed() { ++version_; }
+void Transform::Changed() {
+    ++version_;
+    if (watchedInBranch_) Notify(*this);
+}
+
+void Transform::Notify(const Transform& origin) {
+    if (watcher_) watcher_->OnTransformChanged(*this, origin);
+    for (Transform* child : children_)
+        if (child->watchedInBranch_) child->Notify(origin);
+}
+
+void Transform::CountWatched(long delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedInBranch_ += delta;
+}
+
+void Transform::SetWatcher(TransformWatcher* watcher) {
+    if ((watcher_ != nullptr) != (watcher != nullptr)) CountWatched(watcher ? 1 : -1);
+    watcher_ = watcher;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
@@ -52,12 +70,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldPos = Position();
     const glm::quat worldRot = Rotation();
     const glm::vec3 worldScale = LossyScale();
+    const long watched = watchedInBranch_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (watched) parent_->CountWatched(-watched);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (watched) parent_->CountWatched(watched);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -120,6 +143,11 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+}
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+    Changed();
 }
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }

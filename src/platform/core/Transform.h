@@ -11,6 +11,18 @@
 namespace sk {
 
 class GameObject;
+class Transform;
+
+// Told when a watched transform's world pose or scale may have changed by code: the transform itself, an
+// ancestor, or a re-parenting on the way up. `origin` is the transform that was changed, so a watcher can
+// tell a change relative to some ancestor from a move of the whole branch.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(Transform& watched, const Transform& origin) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -41,6 +53,8 @@ public:
     glm::vec3 LossyScale() const;
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& q);
+    // Both at once: one change for whoever watches (the physics writes every body back this way each step).
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
 
@@ -65,9 +79,16 @@ public:
     // notice teleports.
     uint64_t Version() const { return version_; }
 
+    // One watcher per transform (nullptr stops watching). A change walks down only into branches that
+    // hold a watched transform, so unwatched scenery costs nothing.
+    void SetWatcher(TransformWatcher* watcher);
+    TransformWatcher* Watcher() const { return watcher_; }
+
 private:
     friend class Engine;
     void Changed();
+    void Notify(const Transform& origin);
+    void CountWatched(long delta);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -76,6 +97,8 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
+    TransformWatcher* watcher_ = nullptr;
+    long watchedInBranch_ = 0;  // watched transforms here and below
 };
 
 // Euler helpers shared by transforms, tweens and game code.

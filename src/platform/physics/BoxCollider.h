@@ -1,4 +1,4 @@
-// A box `size` across, centred on `center` in its object's local axes (both scaled with the object).
+// A box `Size()` across, centred on `Center()` in its object's local axes (both scaled with the object).
 #pragma once
 #include <glm/glm.hpp>
 
@@ -9,12 +9,24 @@ namespace sk {
 class BoxCollider : public Collider {
   public:
     BoxCollider() = default;
-    BoxCollider(const glm::vec3& center_, const glm::vec3& size_) : center(center_), size(size_) {}
+    BoxCollider(const glm::vec3& center, const glm::vec3& size) : center_(center), size_(size) {}
 
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    const glm::vec3& Center() const { return center_; }
+    void SetCenter(const glm::vec3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
+    const glm::vec3& Size() const { return size_; }
+    void SetSize(const glm::vec3& size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     ColliderShape Shape() const override { return ColliderShape::Box; }
+
+  private:
+    glm::vec3 center_{0.0f};
+    glm::vec3 size_{1.0f};
 };
 
 }  // namespace sk

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -24,6 +25,7 @@ Collider::Collider() : serial_(detail::NextSerial()) {}
 
 Collider::~Collider() {
     if (world_) world_->Remove(*this);
+    SK_ASSERT(!record_, "no collider record outlives its collider");
 }
 
 void Collider::OnEnable() {
@@ -35,6 +37,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (world_) world_->Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (record_) record_->world->MarkChanged(*record_, false);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {

@@ -8,6 +8,7 @@ void HeightFieldCollider::SetHeights(std::vector<float> heights, int columns, in
     rows_ = rows;
     cellSize_ = cellSize;
     ++revision_;
+    ShapeChanged();
 }
 
 }  // namespace sk

@@ -6,6 +6,7 @@ void MeshCollider::SetMesh(const MeshData& mesh) {
     positions_ = mesh.positions;
     indices_ = mesh.indices;
     ++revision_;
+    ShapeChanged();
 }
 
 }  // namespace sk

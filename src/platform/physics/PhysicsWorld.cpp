@@ -40,7 +40,10 @@ size_t PhysicsWorld::BodyCount() const {
     return impl_->bodies.Size();
 }
 size_t PhysicsWorld::ColliderCount() const {
-    return impl_->colliders.Size();
+    return impl_->colliders.size();
+}
+size_t PhysicsWorld::TriggerPairChecks() const {
+    return impl_->triggerPairChecks;
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {

@@ -55,6 +55,9 @@ class PhysicsWorld : public EngineModule {
 
     size_t BodyCount() const;
     size_t ColliderCount() const;
+    // Candidates the last trigger report looked at (what the broadphase handed each query). It grows with
+    // what the triggers are near, not with the square of a body's volume count; for tests and benchmarks.
+    size_t TriggerPairChecks() const;
 
     void PhysicsStep(float dt) override;
     void AfterPhysicsStep() override;

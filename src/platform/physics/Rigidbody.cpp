@@ -1,5 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,6 +12,7 @@ Rigidbody::Rigidbody() : serial_(detail::NextSerial()) {}
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Remove(*this);
+    SK_ASSERT(!record_, "no body record outlives its rigid body");
 }
 
 void Rigidbody::OnEnable() {

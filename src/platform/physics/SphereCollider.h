@@ -1,4 +1,4 @@
-// A sphere around `center` in its object's local axes; the radius scales with the object's largest scale.
+// A sphere around `Center()` in its object's local axes; the radius scales with the object's largest scale.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -9,12 +9,24 @@ namespace sk {
 class SphereCollider : public Collider {
   public:
     SphereCollider() = default;
-    SphereCollider(const glm::vec3& center_, float radius_) : center(center_), radius(radius_) {}
+    SphereCollider(const glm::vec3& center, float radius) : center_(center), radius_(radius) {}
 
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
+    const glm::vec3& Center() const { return center_; }
+    void SetCenter(const glm::vec3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
+    float Radius() const { return radius_; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     ColliderShape Shape() const override { return ColliderShape::Sphere; }
+
+  private:
+    glm::vec3 center_{0.0f};
+    float radius_ = 0.5f;
 };
 
 }  // namespace sk

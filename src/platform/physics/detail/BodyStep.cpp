@@ -64,13 +64,12 @@ void WorldImpl::WriteBack() {
             body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
             Transform& t = b->rigidbody->GetTransform();
             const btTransform& pose = body.getWorldTransform();
-            t.SetPosition(ToGlm(pose.getOrigin()));
-            t.SetRotation(ToGlm(pose.getRotation()));
+            t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
             b->poseVersion = ChainVersion(t);
         }
         // Queries between steps (rays, trigger tests) need bounds at the new poses.
         world.updateSingleAabb(&body);
-        MoveTriggers(*b, true);
+        MoveTriggers(*b);
     }
 }
 

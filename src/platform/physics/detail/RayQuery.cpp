@@ -30,9 +30,16 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getUserIndex() == kObjectCollider)
-            return Accepts(*static_cast<const ColliderRecord*>(object->getUserPointer()));
-        return object->getUserIndex() == kObjectBody;  // members are checked as they are hit
+        switch (object->getUserIndex()) {
+            case kObjectCollider:
+                return Accepts(*static_cast<const ColliderRecord*>(object->getUserPointer()));
+            case kObjectBody:
+                return true;  // members are checked as they are hit
+            case kObjectBodyTriggers:
+                return hitTriggers;
+            default:
+                return false;
+        }
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {

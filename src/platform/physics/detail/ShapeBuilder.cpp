@@ -113,22 +113,22 @@ ShapeParams ReadShapeParams(const Collider& collider, const glm::vec3& scale) {
     switch (p.kind) {
         case ColliderShape::Box: {
             const auto& box = static_cast<const BoxCollider&>(collider);
-            p.center = box.center;
-            p.size = box.size;
+            p.center = box.Center();
+            p.size = box.Size();
             break;
         }
         case ColliderShape::Sphere: {
             const auto& sphere = static_cast<const SphereCollider&>(collider);
-            p.center = sphere.center;
-            p.radius = sphere.radius;
+            p.center = sphere.Center();
+            p.radius = sphere.Radius();
             break;
         }
         case ColliderShape::Capsule: {
             const auto& capsule = static_cast<const CapsuleCollider&>(collider);
-            p.center = capsule.center;
-            p.radius = capsule.radius;
-            p.height = capsule.height;
-            p.direction = capsule.direction;
+            p.center = capsule.Center();
+            p.radius = capsule.Radius();
+            p.height = capsule.Height();
+            p.direction = capsule.Direction();
             break;
         }
         case ColliderShape::Mesh:
@@ -139,29 +139,6 @@ ShapeParams ReadShapeParams(const Collider& collider, const glm::vec3& scale) {
             break;
     }
     return p;
-}
-
-bool SameShapeFields(const Collider& collider, const ShapeParams& p) {
-    switch (p.kind) {
-        case ColliderShape::Box: {
-            const auto& box = static_cast<const BoxCollider&>(collider);
-            return box.center == p.center && box.size == p.size;
-        }
-        case ColliderShape::Sphere: {
-            const auto& sphere = static_cast<const SphereCollider&>(collider);
-            return sphere.center == p.center && sphere.radius == p.radius;
-        }
-        case ColliderShape::Capsule: {
-            const auto& capsule = static_cast<const CapsuleCollider&>(collider);
-            return capsule.center == p.center && capsule.radius == p.radius && capsule.height == p.height &&
-                   capsule.direction == p.direction;
-        }
-        case ColliderShape::Mesh:
-            return static_cast<const MeshCollider&>(collider).Revision() == p.revision;
-        case ColliderShape::HeightField:
-            return static_cast<const HeightFieldCollider&>(collider).Revision() == p.revision;
-    }
-    return false;
 }
 
 void BuildShape(ColliderRecord& rec) {

@@ -1,7 +1,7 @@
-// Trigger overlaps, found after each step by contact queries (never inside solver callbacks), then
-// delivered in collider creation order: OnTriggerEnter the first step a pair overlaps, OnTriggerStay every
-// step after. A pair is forgotten when either collider leaves the world, so it enters again when it
-// comes back.
+// Trigger overlaps, found after each step by contact queries (never inside solver callbacks): one per
+// static trigger and one per body for all its triggers together. Then delivered in collider creation
+// order: OnTriggerEnter the first step a pair overlaps, OnTriggerStay every step after. A pair is
+// forgotten when either collider leaves the world, so it enters again when it comes back.
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -11,38 +11,39 @@
 namespace sk::detail {
 namespace {
 
+// What one query object touches: a static trigger, or all of a body's triggers at once.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const btCollisionObject* self_, const BodyRecord* ownBody_)
-        : self(self_), ownBody(ownBody_) {
+    OverlapCollector(const btCollisionObject* self_, const BodyRecord* ownBody_, size_t& checks_)
+        : self(self_), ownBody(ownBody_), checks(checks_) {
         m_collisionFilterGroup = kGroupQuery;
         m_collisionFilterMask = kGroupAll;
     }
 
-    // Volumes of one body never trigger each other or the body itself: leave them out before the narrow
-    // phase, which would otherwise test a plane's overlapping volumes against one another every step.
+    // A body's triggers never meet the body itself; its solids are in its own compound, its triggers in
+    // the query object, so the broadphase hands over only other objects.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        ++checks;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == self) return false;
-        if (!ownBody) return true;
-        if (object == ownBody->body.get()) return false;
-        if (object->getUserIndex() == kObjectCollider)
-            return static_cast<const ColliderRecord*>(object->getUserPointer())->body != ownBody;
-        return true;
+        return object != self && !(ownBody && object == ownBody->body.get());
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
+                             const btCollisionObjectWrapper* b, int partB, int indexB) override {
         if (point.getDistance() > 0.0f) return 0.0f;  // near, not touching
         const bool aIsSelf = a->getCollisionObject() == self;
+        // A compound member is named by its index with no part; a concave shape names a triangle instead.
+        const int childA = partA < 0 ? indexA : -1, childB = partB < 0 ? indexB : -1;
+        ColliderRecord* mine = WorldImpl::RecordOfHit(self, aIsSelf ? childA : childB);
         ColliderRecord* other = WorldImpl::RecordOfHit(
-            aIsSelf ? b->getCollisionObject() : a->getCollisionObject(), aIsSelf ? indexB : indexA);
-        if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+            aIsSelf ? b->getCollisionObject() : a->getCollisionObject(), aIsSelf ? childB : childA);
+        if (mine && other) found.emplace_back(mine, other);
         return 0.0f;
     }
 
     const btCollisionObject* self;
     const BodyRecord* ownBody;
-    std::vector<ColliderRecord*> found;
+    size_t& checks;
+    std::vector<std::pair<ColliderRecord*, ColliderRecord*>> found;  // one per contact point
 };
 
 bool StillThere(const Collider* c) {
@@ -70,25 +71,33 @@ void Notify(Collider& self, Collider& other, bool enter) {
 
 void WorldImpl::ReportTriggers() {
     std::map<PairKey, TriggerPair> now;
-    for (ColliderRecord* rec : triggers) {
-        if (!rec->object) continue;
-        OverlapCollector collector(rec->object.get(), rec->body);
-        world.contactTest(rec->object.get(), collector);
-        for (ColliderRecord* other : collector.found) {
-            if (other == rec) continue;
-            if (rec->body ? rec->body == other->body : !other->body) continue;  // same body, or both static
-            const bool lowerFirst = rec->serial < other->serial;
+    triggerPairChecks = 0;
+    const auto collect = [&](btCollisionObject* self, const BodyRecord* ownBody) {
+        OverlapCollector collector(self, ownBody, triggerPairChecks);
+        world.contactTest(self, collector);
+        for (const auto& [mine, other] : collector.found) {
+            if (mine == other) continue;
+            if (mine->body ? mine->body == other->body : !other->body) continue;  // same body, or both static
+            const bool lowerFirst = mine->serial < other->serial;
             const PairKey key =
-                lowerFirst ? PairKey{rec->serial, other->serial} : PairKey{other->serial, rec->serial};
-            ColliderRecord* lower = lowerFirst ? rec : other;
-            ColliderRecord* upper = lowerFirst ? other : rec;
+                lowerFirst ? PairKey{mine->serial, other->serial} : PairKey{other->serial, mine->serial};
+            ColliderRecord* lower = lowerFirst ? mine : other;
+            ColliderRecord* upper = lowerFirst ? other : mine;
             now.try_emplace(key, TriggerPair{lower->collider, upper->collider});
         }
-    }
+    };
+    for (auto& b : bodies)
+        if (b->triggersInWorld) collect(b->triggerObject.get(), b.get());
+    for (ColliderRecord* rec : triggers) collect(rec->object.get(), nullptr);
+
     std::vector<std::pair<TriggerPair, bool>> events;
     events.reserve(now.size());
-    for (const auto& [key, pair] : now) events.push_back({pair, overlaps.find(key) == overlaps.end()});
+    for (const auto& [key, pair] : now) {
+        const bool left = leftSinceReport.count(key.first) || leftSinceReport.count(key.second);
+        events.push_back({pair, left || overlaps.find(key) == overlaps.end()});
+    }
     overlaps = std::move(now);
+    if (!leftSinceReport.empty()) leftSinceReport.clear();
 
     for (const auto& [pair, enter] : events) {
         Collider* lower = pair.lower.Get();
@@ -99,10 +108,10 @@ void WorldImpl::ReportTriggers() {
     }
 }
 
+// Noted rather than erased: sweeping every pair for each collider that leaves would make taking a body
+// with many touching volumes out of the world quadratic.
 void WorldImpl::ForgetPairsOf(uint64_t serial) {
-    std::erase_if(overlaps, [serial](const auto& entry) {
-        return entry.first.first == serial || entry.first.second == serial;
-    });
+    leftSinceReport.insert(serial);
 }
 
 }  // namespace sk::detail

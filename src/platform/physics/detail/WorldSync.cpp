@@ -1,5 +1,6 @@
-// Before each step (and each query) the world takes over what code changed since it last looked: bodies and
-// colliders that joined or left, shape fields, kinematic switches, mass, and transforms moved by code.
+// Before each step (and each query) the world takes over what code changed since it last looked: the
+// colliders on the change list (joined, re-shaped, switched between solid and trigger, or moved by code),
+// and for every body its kinematic switch, mass and pose.
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -24,15 +25,30 @@ void InsertBySerial(std::vector<ColliderRecord*>& list, ColliderRecord* rec) {
 }  // namespace
 
 void WorldImpl::Sync() {
-    if (resolvePending) {
-        resolvePending = false;
-        for (auto& rec : colliders)
-            if (rec->needsResolve) Resolve(*rec);
-    }
     for (auto& b : bodies) SyncBody(*b);
-    for (auto& rec : colliders) SyncCollider(*rec);
-    for (auto& b : bodies)
+    if (!changed.empty()) {
+        std::vector<ColliderRecord*> batch;
+        batch.swap(changed);
+        std::erase(batch, nullptr);
+        // Creation order, as if every collider had been looked at: the solver sees the same world either way.
+        std::sort(batch.begin(), batch.end(),
+                  [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
+        for (ColliderRecord* rec : batch) {
+            rec->queued = false;
+            SyncCollider(*rec);
+        }
+    }
+    for (auto& b : bodies) {
         if (b->dirty) RebuildBody(*b);
+        if (b->triggersDirty) {
+            RebuildTriggers(*b);
+        } else if (b->triggerBoundsStale) {
+            b->triggerBoundsStale = false;
+            b->triggerCompound->recalculateLocalAabb();
+            if (b->triggersInWorld) world.updateSingleAabb(b->triggerObject.get());
+        }
+    }
+    CheckAll();
 }
 
 void WorldImpl::SyncBody(BodyRecord& b) {
@@ -50,7 +66,7 @@ void WorldImpl::SyncBody(BodyRecord& b) {
     const glm::vec3 scale = t.LossyScale();
     if (scale != b.scale) {
         b.scale = scale;
-        for (ColliderRecord* m : b.members) m->poseVersion = kStaleVersion;  // re-read their scaled shapes
+        MarkMembersMoved(b);  // re-read their scaled shapes
     }
     const btTransform pose = PoseOf(t);
     b.body->setWorldTransform(pose);
@@ -60,7 +76,11 @@ void WorldImpl::SyncBody(BodyRecord& b) {
     b.fresh = false;
     b.body->updateInertiaTensor();
     if (b.inWorld) world.updateSingleAabb(b.body.get());
-    MoveTriggers(b, true);
+    MoveTriggers(b);
+}
+
+void WorldImpl::MarkMembersMoved(BodyRecord& b) {
+    for (ColliderRecord* m : b.members) MarkChanged(*m, true);
 }
 
 void WorldImpl::Resolve(ColliderRecord& rec) {
@@ -69,54 +89,48 @@ void WorldImpl::Resolve(ColliderRecord& rec) {
     if (found == rec.body) return;
     Unplace(rec);
     rec.body = found;
-    rec.poseVersion = kStaleVersion;
+    rec.moved = true;
 }
 
 void WorldImpl::SyncCollider(ColliderRecord& rec) {
     Collider& c = *rec.collider;
-    if (rec.needsResolve) Resolve(rec);
+    // Re-parenting shows up as a move: check which body (if any) it belongs to now.
+    if (rec.moved || rec.needsResolve) Resolve(rec);
+    const bool moved = rec.moved;
+    rec.moved = false;
     const Transform& t = *rec.transform;
-    const Transform* bodyTransform = rec.body ? &rec.body->rigidbody->GetTransform() : nullptr;
-    uint64_t version = ChainVersion(t, bodyTransform);
-    const bool moved = version != rec.poseVersion;
-    const bool settled = rec.built && (rec.placed || !rec.shape) && rec.placedAsTrigger == c.isTrigger;
-    if (!moved && settled && SameShapeFields(c, rec.params)) return;  // the common case: nothing changed
-
-    if (moved) {
-        // Re-parenting shows up as a move: check which body (if any) it belongs to now.
-        Resolve(rec);
-        version = ChainVersion(t, rec.body ? &rec.body->rigidbody->GetTransform() : nullptr);
-    }
     const ShapeParams params = ReadShapeParams(c, moved || !rec.built ? t.LossyScale() : rec.params.scale);
     if (!rec.built || !(params == rec.params)) {
         Unplace(rec);
         rec.params = params;
         BuildShape(rec);
-    } else if (rec.placed && rec.placedAsTrigger != c.isTrigger) {
+    } else if (rec.placed && rec.placedAsTrigger != c.IsTrigger()) {
         Unplace(rec);
     }
     if (!rec.placed)
         Place(rec);
     else if (moved)
         UpdatePose(rec);
-    rec.poseVersion = version;
 }
 
 void WorldImpl::Place(ColliderRecord& rec) {
     if (!rec.shape) return;
     Collider& c = *rec.collider;
     const Transform& t = *rec.transform;
-    rec.placedAsTrigger = c.isTrigger;
+    rec.placedAsTrigger = c.IsTrigger();
     rec.placed = true;
     if (rec.body) {
         BodyRecord& b = *rec.body;
         rec.localToBody = Relative(b.rigidbody->GetTransform(), t) * rec.shapeOffset;
         InsertBySerial(b.members, &rec);
-        if (!rec.placedAsTrigger) {
+        if (rec.placedAsTrigger) {
+            TakeTriggersOut(b);
+            b.triggersDirty = true;
+        } else {
             TakeOutOfWorld(b);
             b.dirty = true;
-            return;
         }
+        return;
     }
     if (rec.placedAsTrigger) InsertBySerial(triggers, &rec);
     rec.object = std::make_unique<btCollisionObject>();
@@ -124,17 +138,11 @@ void WorldImpl::Place(ColliderRecord& rec) {
     o.setCollisionShape(rec.shape.get());
     o.setUserIndex(kObjectCollider);
     o.setUserPointer(&rec);
-    int flags = 0;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (rec.placedAsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (!rec.body) flags |= btCollisionObject::CF_STATIC_OBJECT;
     o.setCollisionFlags(flags);
-    if (rec.body) {
-        o.forceActivationState(DISABLE_DEACTIVATION);  // re-bounded after every step with its body
-        o.setWorldTransform(rec.body->body->getWorldTransform() * rec.localToBody);
-    } else {
-        o.forceActivationState(ISLAND_SLEEPING);  // re-bounded only when it moves
-        o.setWorldTransform(PoseOf(t) * rec.shapeOffset);
-    }
+    o.forceActivationState(ISLAND_SLEEPING);  // re-bounded only when it moves
+    o.setWorldTransform(PoseOf(t) * rec.shapeOffset);
     if (rec.placedAsTrigger)
         world.addCollisionObject(&o, kGroupTrigger, kGroupQuery);
     else
@@ -144,16 +152,19 @@ void WorldImpl::Place(ColliderRecord& rec) {
 void WorldImpl::Unplace(ColliderRecord& rec) {
     if (!rec.placed) return;
     rec.placed = false;
-    if (rec.placedAsTrigger) std::erase(triggers, &rec);
     if (rec.object) {
+        if (rec.placedAsTrigger) std::erase(triggers, &rec);
         world.removeCollisionObject(rec.object.get());
         rec.object.reset();
     }
     if (rec.body) {
+        // The compound still points at this shape: keep it out of the world until rebuilt.
         BodyRecord& b = *rec.body;
         std::erase(b.members, &rec);
-        if (!rec.placedAsTrigger) {
-            // The compound still points at this shape: keep the body out of the world until rebuilt.
+        if (rec.placedAsTrigger) {
+            TakeTriggersOut(b);
+            b.triggersDirty = true;
+        } else {
             TakeOutOfWorld(b);
             b.dirty = true;
         }
@@ -170,10 +181,13 @@ void WorldImpl::UpdatePose(ColliderRecord& rec) {
     }
     BodyRecord& b = *rec.body;
     rec.localToBody = Relative(b.rigidbody->GetTransform(), t) * rec.shapeOffset;
+    if (rec.childIndex < 0) return;  // its compound is rebuilt anyway
     if (rec.placedAsTrigger) {
-        rec.object->setWorldTransform(b.body->getWorldTransform() * rec.localToBody);
-        world.updateSingleAabb(rec.object.get());
-    } else if (!b.dirty && rec.childIndex >= 0) {
+        if (b.triggersDirty) return;
+        // The compound's bounds are gathered once for all moved members, at the end of the sync.
+        b.triggerCompound->updateChildTransform(rec.childIndex, rec.localToBody, false);
+        b.triggerBoundsStale = true;
+    } else if (!b.dirty) {
         b.compound->updateChildTransform(rec.childIndex, rec.localToBody, true);
         if (b.inWorld) world.updateSingleAabb(b.body.get());
         b.appliedMass = -1.0f;  // the inertia follows the new layout
@@ -184,6 +198,12 @@ void WorldImpl::TakeOutOfWorld(BodyRecord& b) {
     if (!b.inWorld) return;
     world.removeRigidBody(b.body.get());
     b.inWorld = false;
+}
+
+void WorldImpl::TakeTriggersOut(BodyRecord& b) {
+    if (!b.triggersInWorld) return;
+    world.removeCollisionObject(b.triggerObject.get());
+    b.triggersInWorld = false;
 }
 
 void WorldImpl::RebuildBody(BodyRecord& b) {
@@ -209,6 +229,42 @@ void WorldImpl::RebuildBody(BodyRecord& b) {
     b.dirty = false;
 }
 
+void WorldImpl::RebuildTriggers(BodyRecord& b) {
+    TakeTriggersOut(b);
+    b.triggersDirty = false;
+    b.triggerBoundsStale = false;
+    b.triggerChildren.clear();
+    for (ColliderRecord* m : b.members)
+        if (m->placedAsTrigger) b.triggerChildren.push_back(m);
+    if (b.triggerChildren.empty()) {
+        b.triggerObject.reset();
+        b.triggerCompound.reset();
+        return;
+    }
+    // With its own tree, a query touches only the volumes near what it tests, however many there are.
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.triggerChildren.size()));
+    for (size_t i = 0; i < b.triggerChildren.size(); ++i) {
+        ColliderRecord* m = b.triggerChildren[i];
+        m->childIndex = static_cast<int>(i);
+        compound->addChildShape(m->localToBody, m->shape.get());
+    }
+    if (!b.triggerObject) {
+        b.triggerObject = std::make_unique<btCollisionObject>();
+        btCollisionObject& o = *b.triggerObject;
+        o.setUserIndex(kObjectBodyTriggers);
+        o.setUserPointer(&b);
+        o.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        // Awake, like its body: the solver makes no contacts between two sleeping objects, and every static
+        // collider sleeps.
+        o.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    b.triggerObject->setCollisionShape(compound.get());
+    b.triggerCompound = std::move(compound);
+    b.triggerObject->setWorldTransform(b.body->getWorldTransform());
+    world.addCollisionObject(b.triggerObject.get(), kGroupTrigger, kGroupQuery);
+    b.triggersInWorld = true;
+}
+
 void WorldImpl::ApplyMass(BodyRecord& b) {
     btRigidBody& body = *b.body;
     const Rigidbody& rb = *b.rigidbody;
@@ -231,13 +287,10 @@ void WorldImpl::ApplyMass(BodyRecord& b) {
     b.appliedMass = rb.mass;
 }
 
-void WorldImpl::MoveTriggers(BodyRecord& b, bool updateBounds) {
-    const btTransform& pose = b.body->getWorldTransform();
-    for (ColliderRecord* m : b.members) {
-        if (!m->placedAsTrigger || !m->object) continue;
-        m->object->setWorldTransform(pose * m->localToBody);
-        if (updateBounds) world.updateSingleAabb(m->object.get());
-    }
+void WorldImpl::MoveTriggers(BodyRecord& b) {
+    if (!b.triggersInWorld) return;
+    b.triggerObject->setWorldTransform(b.body->getWorldTransform());
+    world.updateSingleAabb(b.triggerObject.get());
 }
 
 }  // namespace sk::detail
