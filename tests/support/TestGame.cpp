@@ -22,7 +22,10 @@ TempDir::~TempDir() {
 }
 
 TestGame::TestGame(const std::string& scene) { Start(scene); }
-TestGame::~TestGame() { runtime_.reset(); }
+TestGame::~TestGame() {
+    session_.reset();
+    runtime_.reset();
+}
 
 void TestGame::Start(const std::string& scene) {
     app::RuntimeSettings settings;
@@ -35,10 +38,17 @@ void TestGame::Start(const std::string& scene) {
         ADD_FAILURE() << "runtime did not start: " << error;
         std::abort();
     }
+    auto session = app::Session::Start(*runtime_, {});
+    if (!session) {
+        ADD_FAILURE() << "session did not start: " << session.Error();
+        std::abort();
+    }
+    session_.emplace(std::move(*session));
     if (!scene.empty()) Load(scene);
 }
 
 void TestGame::Restart(const std::string& scene) {
+    session_.reset();
     runtime_.reset();
     Start(scene);
 }
@@ -46,7 +56,12 @@ void TestGame::Restart(const std::string& scene) {
 void TestGame::Load(const std::string& scene) { runtime_->Engine().LoadSceneNow(scene); }
 
 void TestGame::Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->Frame();
+    for (int i = 0; i < count; ++i) {
+        if (const auto end = session_->Step()) {
+            ADD_FAILURE() << "the game stopped after frame " << runtime_->FrameCount() << ": " << end->message;
+            return;
+        }
+    }
 }
 
 void TestGame::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }

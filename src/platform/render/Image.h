@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace sk {
 
 struct Image {
@@ -26,7 +28,7 @@ struct Image {
 
 // PNG and JPEG bytes to pixels; an empty image when the bytes are not a picture.
 Image DecodeImage(const uint8_t* bytes, size_t size);
-// Writes a PNG (rows flipped so the file reads top row first); false with an error logged on failure.
-bool WritePng(const Image& image, const std::string& path);
+// Writes a PNG (rows flipped so the file reads top row first); on failure one line naming the file and why.
+Status WritePng(const Image& image, const std::string& path);
 
 }  // namespace sk
