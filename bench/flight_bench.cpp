@@ -3,7 +3,7 @@
 // Targets: under 30 microseconds per frame, and under twice Bullet's own step.
 #include <benchmark/benchmark.h>
 
-#include "app/Runtime.h"
+#include "BenchGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,13 +12,12 @@
 
 namespace {
 
-std::unique_ptr<app::Runtime> FlyingTestGround() {
+std::unique_ptr<bench::Game> FlyingTestGround() {
     app::RuntimeSettings settings;
     settings.recordHost = true;
-    std::string error;
-    auto runtime = app::Runtime::Create(settings, error);
+    auto game = bench::StartOrDie(settings);
     StaticVariables::selectedFlight = 0;
-    runtime->Engine().LoadSceneNow(scenes::TestGroundAir);
+    game->Engine().LoadSceneNow(scenes::TestGroundAir);
     {
         sk::Engine::BuildScope build;
         for (int i = 0; i < 200; ++i) {
@@ -28,20 +27,20 @@ std::unique_ptr<app::Runtime> FlyingTestGround() {
         }
     }
     StaticVariables::sliderVal = 0.6f;
-    for (int i = 0; i < 60; ++i) runtime->Frame();  // airborne, engine loop playing, zoom finished
-    return runtime;
+    for (int i = 0; i < 60; ++i) game->Frame();  // airborne, engine loop playing, zoom finished
+    return game;
 }
 
 void FlyingFrame(benchmark::State& state) {
-    auto runtime = FlyingTestGround();
+    auto game = FlyingTestGround();
     int frames = 0;
     for (auto _ : state) {
-        runtime->Frame();
+        game->Frame();
         // Keep the plane over the ground: every few seconds it is put back where it started.
         if (++frames % 600 == 0) {
             state.PauseTiming();
-            runtime.reset();
-            runtime = FlyingTestGround();
+            game.reset();
+            game = FlyingTestGround();
             state.ResumeTiming();
         }
     }
@@ -50,8 +49,8 @@ BENCHMARK(FlyingFrame)->Unit(benchmark::kMicrosecond);
 
 // The engine's physics step alone (change checks, Bullet's step, trigger events) for comparison.
 void EnginePhysicsStep(benchmark::State& state) {
-    auto runtime = FlyingTestGround();
-    sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
+    auto game = FlyingTestGround();
+    sk::PhysicsWorld* world = game->Engine().GetModule<sk::PhysicsWorld>();
     for (auto _ : state) {
         world->PhysicsStep(0.02f);
         world->AfterPhysicsStep();
@@ -60,8 +59,8 @@ void EnginePhysicsStep(benchmark::State& state) {
 BENCHMARK(EnginePhysicsStep)->Unit(benchmark::kMicrosecond);
 
 void BulletStepOfTheSameWorld(benchmark::State& state) {
-    auto runtime = FlyingTestGround();
-    sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
+    auto game = FlyingTestGround();
+    sk::PhysicsWorld* world = game->Engine().GetModule<sk::PhysicsWorld>();
     for (auto _ : state) world->StepBulletOnly(0.02f);
 }
 BENCHMARK(BulletStepOfTheSameWorld)->Unit(benchmark::kMicrosecond);

@@ -78,7 +78,10 @@ struct Runner {
     }
 
     void operator()(const Load& s) {
-        if (!c.runtime.Engine().LoadScene(s.scene)) c.Fail("a registered scene", Echo(s.scene));
+        sk::Engine& engine = c.runtime.Engine();
+        for (const auto& entry : engine.Scenes())
+            if (entry.name == s.scene) return static_cast<void>(engine.LoadScene(s.scene));
+        c.Fail("a registered scene", Echo(s.scene));
     }
 
     void operator()(const Activate& s) {
