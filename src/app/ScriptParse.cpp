@@ -1,4 +1,5 @@
 // Each verb's words turned into its typed step: counts, numbers, names and choices are all checked here.
+#include <cstdint>
 #include <map>
 
 #include "app/Checked.h"

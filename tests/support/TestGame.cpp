@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+
+#include "app/Checked.h"
 
 namespace test {
 
@@ -64,6 +67,10 @@ void TestGame::Frames(int count) {
     }
 }
 
-void TestGame::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void TestGame::Seconds(float seconds) {
+    const auto frames = app::Checked<int>(std::round(seconds * 60.0));
+    if (!frames) return static_cast<void>(ADD_FAILURE() << seconds << " s is not a number of frames");
+    Frames(*frames);
+}
 
 }  // namespace test
