@@ -7,7 +7,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/Runtime.h"
+#include "BenchGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,13 +16,12 @@
 
 namespace {
 
-std::unique_ptr<app::Runtime> FlyingTestGround() {
+std::unique_ptr<bench::Game> FlyingTestGround() {
     app::RuntimeSettings settings;
     settings.recordHost = true;
-    std::string error;
-    auto runtime = app::Runtime::Create(settings, error);
+    auto game = bench::StartOrDie(settings);
     StaticVariables::selectedFlight = 0;
-    runtime->Engine().LoadSceneNow(scenes::TestGroundAir);
+    game->Engine().LoadSceneNow(scenes::TestGroundAir);
     {
         sk::Engine::BuildScope build;
         for (int i = 0; i < 200; ++i) {
@@ -32,20 +31,20 @@ std::unique_ptr<app::Runtime> FlyingTestGround() {
         }
     }
     StaticVariables::sliderVal = 0.6f;
-    for (int i = 0; i < 60; ++i) runtime->Frame();  // airborne, engine loop playing, zoom finished
-    return runtime;
+    for (int i = 0; i < 60; ++i) game->Frame();  // airborne, engine loop playing, zoom finished
+    return game;
 }
 
 void FlyingFrame(benchmark::State& state) {
-    auto runtime = FlyingTestGround();
+    auto game = FlyingTestGround();
     int frames = 0;
     for (auto _ : state) {
-        runtime->Frame();
+        game->Frame();
         // Keep the plane over the ground: every few seconds it is put back where it started.
         if (++frames % 600 == 0) {
             state.PauseTiming();
-            runtime.reset();
-            runtime = FlyingTestGround();
+            game.reset();
+            game = FlyingTestGround();
             state.ResumeTiming();
         }
     }
@@ -58,8 +57,8 @@ BENCHMARK(FlyingFrame)->Unit(benchmark::kMicrosecond);
 void PhysicsStepAgainstBullet(benchmark::State& state) {
     constexpr int kStepsPerRound = 200;
     using Clock = std::chrono::steady_clock;
-    auto runtime = FlyingTestGround();
-    sk::PhysicsWorld* world = runtime->Engine().GetModule<sk::PhysicsWorld>();
+    auto game = FlyingTestGround();
+    sk::PhysicsWorld* world = game->Engine().GetModule<sk::PhysicsWorld>();
     const auto timeRound = [](const auto& step) {
         const auto start = Clock::now();
         for (int i = 0; i < kStepsPerRound; ++i) step();

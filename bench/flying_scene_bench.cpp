@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "app/Runtime.h"
+#include "BenchGame.h"
 #include "platform/render/RenderModule.h"
 #include "scenes/Scenes.h"
 #include "state/StaticVariables.h"
@@ -17,14 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<app::Runtime> FlyingScene(bool flat) {
-    std::string error;
-    auto runtime = app::Runtime::Create(app::OffscreenWindowSettings(1280, 720), error);
-    if (!runtime) return nullptr;
-    runtime->Engine().GetModule<sk::RenderModule>()->Settings().flatShading = flat;
+std::unique_ptr<bench::Game> FlyingScene(bool flat) {
+    auto game = bench::StartOrDie(app::OffscreenWindowSettings(1280, 720));
+    game->Engine().GetModule<sk::RenderModule>()->Settings().flatShading = flat;
     StaticVariables::selectedFlight = 1;
-    runtime->Engine().LoadSceneNow(scenes::TestGround);
-    return runtime;
+    game->Engine().LoadSceneNow(scenes::TestGround);
+    return game;
 }
 
 double PeakMegabytes() {
@@ -34,16 +32,12 @@ double PeakMegabytes() {
 }
 
 void Frames(benchmark::State& state, bool flat) {
-    auto runtime = FlyingScene(flat);
-    if (!runtime) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) runtime->Frame();  // shaders compiled, zoom over
+    auto game = FlyingScene(flat);
+    for (int i = 0; i < 60; ++i) game->Frame();  // shaders compiled, zoom over
     StaticVariables::sliderVal = 1.0f;
     for (auto _ : state) {
         const auto start = Clock::now();
-        runtime->Frame();
+        game->Frame();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     state.counters["peakMB"] = PeakMegabytes();
@@ -57,12 +51,8 @@ BENCHMARK(BareFrameSameTriangles)->UseManualTime()->Unit(benchmark::kMillisecond
 void StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
-        auto runtime = FlyingScene(false);
-        if (!runtime) {
-            state.SkipWithError("no offscreen GL context");
-            return;
-        }
-        runtime->Frame();
+        auto game = FlyingScene(false);
+        game->Frame();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }

@@ -4,9 +4,9 @@
 // Report the median of the repetitions (real time: the software rasterizer works on its own threads).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "BenchGame.h"
 #include "art/Props.h"
 #include "art/Skies.h"
 #include "platform/core/Engine.h"
@@ -19,36 +19,27 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Window.h"
 
 namespace {
 
 struct Rig {
-    std::unique_ptr<sk::Window> window;
-    std::unique_ptr<sk::Engine> engine;
+    std::unique_ptr<bench::Game> game;
     sk::RenderModule* module = nullptr;
 
     ~Rig() {
-        engine.reset();
-        window.reset();
+        game.reset();
         sk::RenderSettings::Reset();
     }
 };
 
-// Terrain, a scatter of trees and rocks, and the sky: about 20k triangles in view.
+// Terrain, a scatter of trees and rocks, and the sky: about 20k triangles in view, in the game's own
+// runtime with no scene loaded.
 std::unique_ptr<Rig> MakeRig(bool flat) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    unsetenv("DISPLAY");
     auto rig = std::make_unique<Rig>();
-    rig->engine = std::make_unique<sk::Engine>();
-    sk::WindowSettings ws;
-    ws.width = 1280;
-    ws.height = 720;
-    ws.vsync = false;
-    rig->window = sk::Window::Create(ws);
-    if (!rig->window) return nullptr;
-    rig->module = rig->engine->AddModule(
-        std::make_unique<sk::RenderModule>(*rig->window, sk::RenderModuleSettings{false, flat}));
+    rig->game = bench::StartOrDie(app::OffscreenWindowSettings(1280, 720));
+    rig->module = rig->game->Engine().GetModule<sk::RenderModule>();
+    // Not presented: each timed frame ends when the GPU has drawn it, not at a buffer swap.
+    rig->module->Settings() = sk::RenderModuleSettings{false, flat};
 
     sk::RenderSettings::skybox = art::CreateSkyMaterial(art::SkyKind::Forest);
     art::ApplySkyAmbience(art::SkyKind::Forest);
@@ -95,14 +86,10 @@ std::unique_ptr<Rig> MakeRig(bool flat) {
 
 void RunFrames(benchmark::State& state, bool flat) {
     auto rig = MakeRig(flat);
-    if (!rig) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
-    for (int i = 0; i < 5; ++i) rig->engine->RunFrame(1.0f / 60.0f);  // uploads and shader variants
+    for (int i = 0; i < 5; ++i) rig->game->Frame();  // uploads and shader variants
     rig->module->Finish();
     for (auto _ : state) {
-        rig->engine->RunFrame(1.0f / 60.0f);
+        rig->game->Frame();
         rig->module->Finish();
     }
     state.counters["triangles"] = static_cast<double>(rig->module->LastFrame().Triangles());
@@ -119,11 +106,7 @@ void BM_BareFlatFrame(benchmark::State& state) {
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto rig = MakeRig(false);
-        if (!rig) {
-            state.SkipWithError("no offscreen GL context");
-            return;
-        }
-        rig->engine->RunFrame(1.0f / 60.0f);
+        rig->game->Frame();
         rig->module->Finish();
         state.PauseTiming();
         rig.reset();

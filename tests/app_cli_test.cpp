@@ -1,61 +1,94 @@
 // The binary as a player or a script runs it: options, exit codes, first-run settings, scripts.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/Skylark.h"
 #include "support/TestGame.h"
 
 namespace {
 
-struct ProcessRun {
-    int exitCode;
-    std::string out;  // stdout and stderr together
+using test::ProcessRun;
+using test::Skylark;
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string Script(const std::string& name) {
+    return std::string(SKYLARK_SOURCE_DIR) + "/tests/scripts/" + name;
+}
+
+struct BadFlag {
+    const char* name;
+    std::string args;     // after --headless and --data-dir
+    std::string message;  // part of the one line on stderr
 };
 
-ProcessRun Skylark(const std::string& args, const std::string& env = "") {
-    const std::string command = env + " " + SKYLARK_BINARY + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ProcessRun run{-1, ""};
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// Case names, not bytes, in test listings.
+void PrintTo(const BadFlag& c, std::ostream* os) {
+    *os << c.name;
 }
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+class BadFlags : public ::testing::TestWithParam<BadFlag> {};
 
-std::string Script(const std::string& name) { return std::string(SKYLARK_SOURCE_DIR) + "/tests/scripts/" + name; }
-
-TEST(Cli, BadOptionsAreOneLineErrorsWithExitCodeTwo) {
+TEST_P(BadFlags, ExitTwoWithOneLineOnStderrNothingOnStdoutAndTheStoreUnchanged) {
     test::TempDir dir;
-    for (const std::string args : {"--bogus", "--frames abc", "--frames -3", "--level 99", "--scene Nowhere --headless",
-                                   "--screenshot x.png --headless"}) {
-        const ProcessRun run = Skylark(args + " --data-dir " + dir.Path());
-        EXPECT_EQ(run.exitCode, 2) << args << ": " << run.out;
-        EXPECT_EQ(Lines(run.out), 1) << args << ": " << run.out;
-    }
+    ASSERT_EQ(Skylark("--headless --frames 2 --data-dir " + dir.Path()).exitCode, 0);
+    const std::string before = test::StoredSettings(dir.Path());
+    ASSERT_NE(before.find("TotalScore"), std::string::npos) << before;
+
+    const ProcessRun run = Skylark("--headless --data-dir " + dir.Path() + " " + GetParam().args);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_EQ(run.err.rfind("skylark: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 240u) << "an echoed token is clipped";
+    EXPECT_EQ(test::StoredSettings(dir.Path()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BadFlags,
+    ::testing::Values(
+        BadFlag{"Unknown", "--bogus", "--bogus"}, BadFlag{"FramesWord", "--frames abc", "'abc' is not"},
+        BadFlag{"FramesNegative", "--frames -3", "'-3' is not a positive whole number"},
+        BadFlag{"FramesZero", "--frames 0", "'0' is not a positive whole number"},
+        BadFlag{"FramesHex", "--frames 0x10", "'0x10' is not a positive whole number"},
+        BadFlag{"FramesExponent", "--frames 1e3", "'1e3' is not a positive whole number"},
+        BadFlag{"FramesPastInt", "--frames 99999999999", "'99999999999' is not a positive whole number"},
+        BadFlag{"SecondsInfinite", "--seconds inf", "'inf' is not a positive number of seconds"},
+        BadFlag{"SecondsNan", "--seconds nan", "'nan' is not a positive number of seconds"},
+        BadFlag{"SecondsNegative", "--seconds -2", "'-2' is not a positive number of seconds"},
+        BadFlag{"SecondsHex", "--seconds 0x10", "'0x10' is not a positive number of seconds"},
+        BadFlag{"LevelPastLast", "--level 99", "'99' is not a level from 1 to 15"},
+        BadFlag{"LevelHex", "--level 0x5", "'0x5' is not a level from 1 to 15"},
+        BadFlag{"PlaneZero", "--plane 0", "'0' is not a plane from 1 to 10"},
+        BadFlag{"UnknownScene", "--scene Nowhere", "no scene named 'Nowhere'"},
+        BadFlag{"ScreenshotHeadless", "--frames 3 --screenshot x.png", "--screenshot needs a window"},
+        BadFlag{"ScreenshotWithoutFrames", "--screenshot x.png", "--screenshot needs --frames N"},
+        BadFlag{"ScriptIsAFolder", "--script " SKYLARK_SOURCE_DIR "/tests/scripts", "a folder, not a script"},
+        BadFlag{"ScriptMissing", "--script no-such-script.txt", "no-such-script.txt: cannot read the script"},
+        BadFlag{"ScriptNeverEnds", "--script /dev/zero", "/dev/zero: longer than 1 MB, not a script"},
+        BadFlag{"HugeUnknownFlag", "--" + std::string(400, 'x'), "xxx..."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, NoDisplayWithoutHeadlessSaysSoAndExitsTwo) {
     const ProcessRun run = Skylark("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(Lines(run.out), 1) << run.out;
-    EXPECT_NE(run.out.find("display"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("display"), std::string::npos);
 }
 
 TEST(Cli, FirstRunWritesTheFirstRunValues) {
     test::TempDir dir;
     EXPECT_EQ(Skylark("--headless --frames 10 --data-dir " + dir.Path()).exitCode, 0);
     const ProcessRun printed = Skylark("--headless --print-settings --data-dir " + dir.Path());
-    ASSERT_EQ(printed.exitCode, 0) << printed.out;
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
     const auto settings = nlohmann::json::parse(printed.out);
     EXPECT_EQ(settings["TotalScore"], 1000);
     EXPECT_EQ(settings["UnlockedFlights"], "1_0_0_0_0_0_0_0_0_0_");
@@ -63,11 +96,22 @@ TEST(Cli, FirstRunWritesTheFirstRunValues) {
     EXPECT_EQ(settings["TutorialShown"], "false");
 }
 
+TEST(Cli, LogLinesGoToStderrAndStdoutKeepsOnlyWhatWasAskedFor) {
+    test::TempDir dir;
+    const std::string script = dir.Path() + "/print.txt";
+    std::ofstream(script) << "wait 2 frames\nprint frame\n";
+    const ProcessRun run =
+        Skylark("--headless --scene TestGround --script " + script + " --data-dir " + dir.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "frame = 2\n");
+    EXPECT_NE(run.err.find("[info] scene 'TestGround'"), std::string::npos) << run.err;
+}
+
 TEST(Cli, HelpAndVersion) {
     const ProcessRun help = Skylark("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--print-settings",
-                               "--host-log", "--script", "--screenshot", "--trace"})
+    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir",
+                               "--print-settings", "--host-log", "--script", "--screenshot", "--trace"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = Skylark("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -80,7 +124,9 @@ TEST(Cli, AFailedExpectationNamesTheLineAndExitsOne) {
     std::ofstream(script) << "wait 2 frames\n# a comment\nexpect setting TotalScore 5\n";
     const ProcessRun run = Skylark("--headless --script " + script + " --data-dir " + dir.Path());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("fail.txt:3: expected setting 'TotalScore' = '5', found '1000'"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("fail.txt:3: expected setting 'TotalScore' = '5', found '1000'"),
+              std::string::npos)
+        << run.err;
     std::ofstream(script) << "wiggle 3\n";
     EXPECT_EQ(Skylark("--headless --script " + script + " --data-dir " + dir.Path()).exitCode, 2);
 }
@@ -88,9 +134,10 @@ TEST(Cli, AFailedExpectationNamesTheLineAndExitsOne) {
 TEST(Cli, TestGroundTakeOffShowsInTheTrace) {
     test::TempDir dir;
     const std::string trace = dir.Path() + "/trace.jsonl";
-    const ProcessRun run = Skylark("--headless --scene TestGround --script " + Script("test_ground_takeoff.txt") +
-                            " --trace " + trace + " --data-dir " + dir.Path());
-    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const ProcessRun run =
+        Skylark("--headless --scene TestGround --script " + Script("test_ground_takeoff.txt") + " --trace " +
+                trace + " --data-dir " + dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     std::ifstream in(trace);
     std::string line;
     std::string firstState, lastState;
@@ -118,10 +165,10 @@ class DragThrottle : public ::testing::TestWithParam<TakeOffCase> {};
 
 TEST_P(DragThrottle, TakesThePlaneIntoTheAir) {
     test::TempDir dir;
-    const ProcessRun run = Skylark(GetParam().flags + " --scene FinalScene --script " + Script("drag_throttle_takeoff.txt") +
-                                " --data-dir " + dir.Path(),
-                            GetParam().env);
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const ProcessRun run = Skylark(GetParam().flags + " --scene FinalScene --script " +
+                                       Script("drag_throttle_takeoff.txt") + " --data-dir " + dir.Path(),
+                                   GetParam().env);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("sliderVal = 1"), std::string::npos) << run.out;
 }
 
@@ -132,7 +179,8 @@ void PrintTo(const TakeOffCase& c, std::ostream* os) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, DragThrottle,
     ::testing::Values(TakeOffCase{"Headless", "", "--headless"},
-                      TakeOffCase{"Window", "env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", ""}),
+                      TakeOffCase{"Window", "env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 
 #include "app/Runtime.h"
+#include "app/Session.h"
 #include "missions/GameManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
@@ -20,9 +21,11 @@ TEST(FlyingSceneRender, DrawsSkyTerrainAndThePlaneFromBehind) {
     runtime->Engine().LoadSceneNow(scenes::TestGround);
     auto* render = runtime->Engine().GetModule<sk::RenderModule>();
     ASSERT_TRUE(render && !render->Headless());
-    for (int i = 0; i < 90; ++i) runtime->Frame();  // past the opening zoom
+    auto session = app::Session::Start(*runtime, {});
+    ASSERT_TRUE(session) << session.Error();
+    for (int i = 0; i < 90; ++i) ASSERT_FALSE(session->Step());  // past the opening zoom
     render->Settings().presentAtEndFrame = false;
-    runtime->Frame();
+    ASSERT_FALSE(session->Step());
     const sk::Image frame = render->ReadPixels();
     render->Present();
     ASSERT_FALSE(frame.Empty());

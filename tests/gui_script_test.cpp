@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/Session.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -39,17 +40,15 @@ class GuiScript : public ::testing::Test {
         return o;
     }
 
-    // Runs a script to its end; the failure message, or empty.
+    // Runs a script to its end the way the game does; the failure message, or empty.
     std::string Run(const std::string& text) {
-        std::string error;
-        auto runner = app::ScriptRunner::Parse(text, "ui.txt", error);
-        EXPECT_TRUE(runner) << error;
-        if (!runner) return error;
-        for (int frame = 0; frame < 600 && !runner->Finished(); ++frame) {
-            if (!runner->BeforeFrame(game.Runtime())) break;
-            game.Frames(1);
-        }
-        return runner->FailureMessage();
+        auto runner = app::ScriptRunner::Parse(text, "ui.txt");
+        if (!runner) return runner.Error();
+        auto session = app::Session::Start(game.Runtime(), {}, std::move(*runner));
+        if (!session) return session.Error();
+        for (int frame = 0; frame < 600; ++frame)
+            if (const auto end = session->Step()) return end->message;
+        return "the script did not end within 600 frames";
     }
 
     test::TestGame game;

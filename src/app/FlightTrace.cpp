@@ -1,5 +1,8 @@
 #include "app/FlightTrace.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "flight/FlightControllWithPhysics.h"
 #include "missions/GameManager.h"
 #include "platform/core/Engine.h"
@@ -11,9 +14,12 @@ namespace {
 
 const char* StateName(FlightState s) {
     switch (s) {
-        case FlightState::flying: return "flying";
-        case FlightState::onGround: return "onGround";
-        case FlightState::dead: return "dead";
+        case FlightState::flying:
+            return "flying";
+        case FlightState::onGround:
+            return "onGround";
+        case FlightState::dead:
+            return "dead";
     }
     return "?";
 }
@@ -29,10 +35,17 @@ FlightControllWithPhysics* CurrentPlane() {
 
 }  // namespace
 
-bool FlightTrace::Open(const std::string& path, std::string& error) {
-    out_.open(path, std::ios::out | std::ios::trunc);
-    if (!out_) error = "--trace: cannot write " + path;
-    return static_cast<bool>(out_);
+sk::Status FlightTrace::Open(const std::string& path) {
+    path_ = path;
+    errno = 0;
+    file_.reset(std::fopen(path.c_str(), "w"));
+    if (!file_) return WriteError(errno);
+    return sk::Success();
+}
+
+sk::Failure FlightTrace::WriteError(int error) const {
+    return sk::Fail("--trace: cannot write " + path_ +
+                    (error ? std::string(": ") + std::strerror(error) : ""));
 }
 
 std::optional<nlohmann::json> FlightTrace::Sample() {
@@ -53,9 +66,26 @@ std::optional<nlohmann::json> FlightTrace::Sample() {
                           {"euler", {e.x, e.y, e.z}}};
 }
 
-void FlightTrace::Record() {
-    if (!out_) return;
-    if (auto line = Sample()) out_ << line->dump() << '\n';
+sk::Status FlightTrace::Record() {
+    if (!file_) return sk::Success();
+    const auto sample = Sample();
+    if (!sample) return sk::Success();
+    const std::string line = sample->dump() + '\n';
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), file_.get()) == line.size()) return sk::Success();
+    const int error = errno;
+    file_.reset();
+    return WriteError(error);
+}
+
+sk::Status FlightTrace::Close() {
+    if (!file_) return sk::Success();
+    errno = 0;
+    const bool flushed = std::fflush(file_.get()) == 0;
+    const int error = errno;
+    const bool closed = std::fclose(file_.release()) == 0;
+    if (!flushed || !closed) return WriteError(flushed ? errno : error);
+    return sk::Success();
 }
 
 }  // namespace app

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/FlightTrace.h"
 #include "app/PrintSettings.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
+#include "app/Session.h"
+#include "app/UserText.h"
 #include "flight/PlaneCatalog.h"
-#include "platform/core/Log.h"
 #include "scenes/Scenes.h"
 #include "state/StaticVariables.h"
 
@@ -47,12 +47,12 @@ int RunGame(const Options& options) {
     }
     std::optional<ScriptRunner> script;
     if (!options.script.empty()) {
-        std::string error;
-        script = ScriptRunner::Load(options.script, error);
-        if (!script) {
-            std::cerr << "skylark: script " << error << "\n";
+        auto loaded = ScriptRunner::Load(options.script);
+        if (!loaded) {
+            std::cerr << "skylark: " << loaded.Error() << "\n";
             return 2;
         }
+        script = std::move(*loaded);
     }
 
     RuntimeSettings settings;
@@ -60,7 +60,7 @@ int RunGame(const Options& options) {
     settings.dataDir = options.dataDir;
     settings.hostLog = options.hostLog;
     settings.scripted = script.has_value();
-    // A script plays the same in a window as headless: a fixed 1/60 s per frame, not the wall clock.
+    // A script plays the same in a window as headless: a fixed frame time (--fps), not the wall clock.
     settings.realTime = !script.has_value();
     settings.frameSeconds = 1.0f / static_cast<float>(options.fps);
     std::string error;
@@ -76,41 +76,25 @@ int RunGame(const Options& options) {
     if (!known) {
         std::string names;
         for (const auto& entry : engine.Scenes()) names += (names.empty() ? "" : ", ") + entry.name;
-        std::cerr << "skylark: --scene: no scene named '" << scene << "' (scenes: " << names << ")\n";
+        std::cerr << "skylark: --scene: no scene named " << Echo(scene) << " (scenes: " << names << ")\n";
         return 2;
     }
     // A scene opened directly flies the plane and level named on the command line.
     if (options.plane) StaticVariables::selectedFlight = *options.plane - 1;
     if (options.level) StaticVariables::selectedLevel = *options.level;
-    FlightTrace trace;
-    if (!options.trace.empty() && !trace.Open(options.trace, error)) {
-        std::cerr << "skylark: " << error << "\n";
-        return 2;
+    auto session = Session::Start(*runtime, {options.frames, options.seconds, options.screenshot, options.trace},
+                                  std::move(script));
+    if (!session) {
+        std::cerr << "skylark: " << session.Error() << "\n";
+        return 1;
     }
     engine.LoadSceneNow(scene);
-
-    const int frameLimit = options.frames.value_or(-1);
-    const double secondsLimit = options.seconds.value_or(-1.0);
     for (;;) {
-        if (script) {
-            if (!script->BeforeFrame(*runtime)) {
-                std::cerr << "skylark: script " << script->FailureMessage() << "\n";
-                return 1;
-            }
-            if (script->Finished() && frameLimit < 0 && secondsLimit < 0) break;
+        if (const auto end = session->Step()) {
+            if (!end->message.empty()) std::cerr << "skylark: " << end->message << "\n";
+            return end->exitCode;
         }
-        if (!options.screenshot.empty() && runtime->FrameCount() + 1 == frameLimit &&
-            !runtime->RequestScreenshot(options.screenshot, error)) {
-            std::cerr << "skylark: " << error << "\n";
-            return 2;
-        }
-        runtime->Frame();
-        trace.Record();
-        if (engine.QuitRequested()) break;
-        if (frameLimit >= 0 && runtime->FrameCount() >= frameLimit) break;
-        if (secondsLimit >= 0 && engine.Clock().unscaledTime + 1e-9 >= secondsLimit) break;
     }
-    return 0;
 }
 
 }  // namespace app

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+
+#include "app/UserText.h"
 
 namespace app {
 
@@ -13,13 +16,26 @@ std::string DefaultDataDir() {
 }
 
 namespace {
-// CLI11's own range messages print the full range of a double; say plainly what was wrong instead.
+// CLI11's own checks take "0x10" and "inf" for numbers and print ranges in full; say plainly what was
+// wrong instead.
 CLI::Validator Positive(const std::string& what) {
     return CLI::Validator(
         [what](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end != '\0' || !(value > 0)) return "'" + text + "' is not " + what;
+            const auto value = ParseNumber(text);
+            if (!value || !(*value > 0)) return Echo(text) + " is not " + what;
+            return "";
+        },
+        what);
+}
+
+// A transform, not a check: it hands CLI11 the number in plain digits, which CLI11 would otherwise read
+// as octal when it starts with 0.
+CLI::Validator WholeNumber(int low, int high, const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const auto value = ParseWholeNumber(text);
+            if (!value || *value < low || *value > high) return Echo(text) + " is not " + what;
+            text = std::to_string(*value);
             return "";
         },
         what);
@@ -42,13 +58,14 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"Skylark: a small 3-D arcade flying game", "skylark"};
     cli.set_version_flag("--version", std::string("skylark ") + SKYLARK_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window, sound device or GPU");
-    cli.add_option("--frames", o.frames, "Stop after N frames")->check(Positive("a positive whole number"));
+    cli.add_option("--frames", o.frames, "Stop after N frames")
+        ->transform(WholeNumber(1, std::numeric_limits<int>::max(), "a positive whole number"));
     cli.add_option("--seconds", o.seconds, "Stop after S seconds of the run")->check(Positive("a positive number of seconds"));
     cli.add_option("--fps", o.fps, "Frames per second of headless and scripted runs (1-1000, default 60)")
         ->check(FramesPerSecond());
     cli.add_option("--scene", o.scene, "Open this scene instead of the first one");
-    cli.add_option("--level", o.level, "Level number (1-15) for the flying scene")->check(CLI::Range(1, 15));
-    cli.add_option("--plane", o.plane, "Plane number (1-10) for the flying scene")->check(CLI::Range(1, 10));
+    cli.add_option("--level", o.level, "Level number (1-15) for the flying scene")->transform(WholeNumber(1, 15, "a level from 1 to 15"));
+    cli.add_option("--plane", o.plane, "Plane number (1-10) for the flying scene")->transform(WholeNumber(1, 10, "a plane from 1 to 10"));
     cli.add_option("--data-dir", o.dataDir, "Where the settings store and logs live");
     cli.add_flag("--print-settings", o.printSettings, "Print the settings store as JSON and exit");
     cli.add_option("--host-log", o.hostLog, "Append every command sent to the host to this file");
@@ -66,7 +83,7 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     } catch (const CLI::ParseError& e) {
         std::string message = e.what();
         if (const auto newline = message.find('\n'); newline != std::string::npos) message.resize(newline);
-        std::cerr << "skylark: " << message << " (see --help)\n";
+        std::cerr << "skylark: " << Clip(message, 160) << " (see --help)\n";
         return {2};
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

@@ -119,14 +119,12 @@ void Runtime::Frame() {
     engine_->RunFrame(static_cast<float>(elapsed));
 }
 
-bool Runtime::RequestScreenshot(const std::string& path, std::string& error) {
+sk::Status Runtime::RequestScreenshot(const std::string& path, std::function<void(const sk::Status&)> written) {
     sk::RenderModule* render = engine_->GetModule<sk::RenderModule>();
-    if (!render || render->Headless()) {
-        error = "--screenshot needs a window: run without --headless (under xvfb-run, or with SDL_VIDEODRIVER=offscreen)";
-        return false;
-    }
-    render->RequestScreenshot(path);
-    return true;
+    if (!render || render->Headless())
+        return sk::Fail("--screenshot needs a window: run without --headless (under xvfb-run, or with SDL_VIDEODRIVER=offscreen)");
+    render->RequestScreenshot(path, std::move(written));
+    return sk::Success();
 }
 
 int Runtime::FrameCount() const { return engine_->Clock().frameCount; }

@@ -1,10 +1,12 @@
 // One running game: the engine with its modules (headless or windowed), the settings store, the host and
 // the game's scenes. The binary, the tests and the benchmarks all start the game through this.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Result.h"
 
 namespace sk {
 class Window;
@@ -47,8 +49,8 @@ public:
 
     // Runs one frame; headless with the fixed frame time, in a window with the measured one.
     void Frame();
-    // Writes a PNG of the coming frame; false (with `error`) in a headless run.
-    bool RequestScreenshot(const std::string& path, std::string& error);
+    // Writes a PNG of the coming frame and tells `written` how that went; fails at once in a headless run.
+    sk::Status RequestScreenshot(const std::string& path, std::function<void(const sk::Status&)> written);
     int FrameCount() const;
 
 private:

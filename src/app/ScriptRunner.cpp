@@ -1,72 +1,86 @@
 #include "app/ScriptRunner.h"
 
-#include <fstream>
-#include <sstream>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "app/Runtime.h"
+#include "app/UserText.h"
 
 namespace app {
 namespace {
-std::vector<std::string> Words(const std::string& line) {
+
+// A script is a page of steps; anything longer is not one (and /dev/zero never ends).
+constexpr size_t kMaxScriptBytes = 1 << 20;
+
+bool Blank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The words of a line: blanks separate them, "#" outside quotes ends the line, and a quoted word keeps its
+// blanks. Fails on a quote that is not closed.
+sk::Result<std::vector<std::string>> Words(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) {
-        if (word[0] == '#') break;
-        if (word[0] == '"') {  // a quoted argument may hold spaces
-            std::string rest = word.substr(1);
-            while (rest.empty() || rest.back() != '"') {
-                std::string more;
-                if (!(in >> more)) break;
-                rest += " " + more;
-            }
-            if (!rest.empty() && rest.back() == '"') rest.pop_back();
-            words.push_back(rest);
+    size_t i = 0;
+    for (;;) {
+        while (i < line.size() && Blank(line[i])) ++i;
+        if (i >= line.size() || line[i] == '#') return words;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return sk::Fail("a quote that is not closed");
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
             continue;
         }
-        words.push_back(word);
+        const size_t start = i;
+        while (i < line.size() && !Blank(line[i])) ++i;
+        words.push_back(line.substr(start, i - start));
     }
-    return words;
 }
+
 }  // namespace
 
 void ScriptContext::Fail(const std::string& expected, const std::string& found) {
     failure = "expected " + expected + ", found " + found;
 }
 
-std::optional<ScriptRunner> ScriptRunner::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read the script";
-        return std::nullopt;
+sk::Result<ScriptRunner> ScriptRunner::Load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return sk::Fail(path + ": a folder, not a script");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return sk::Fail(path + ": cannot read the script");
+    std::string text;
+    char buffer[16384];
+    while (text.size() <= kMaxScriptBytes) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+        text.append(buffer, n);
+        if (n < sizeof buffer) break;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    if (std::ferror(file.get())) return sk::Fail(path + ": cannot read the script");
+    if (text.size() > kMaxScriptBytes) return sk::Fail(path + ": longer than 1 MB, not a script");
+    return Parse(text, path);
 }
 
-std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, const std::string& name, std::string& error) {
+sk::Result<ScriptRunner> ScriptRunner::Parse(const std::string& text, const std::string& name) {
     ScriptRunner runner;
     runner.name_ = name;
-    std::istringstream in(text);
-    std::string line;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    const size_t bom = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (size_t start = bom; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
         ++number;
-        std::vector<std::string> words = Words(line);
-        if (words.empty()) continue;
-        ScriptStep step{number, words[0], {words.begin() + 1, words.end()}};
-        auto verb = Verbs().find(step.verb);
-        if (verb == Verbs().end()) {
-            error = name + ":" + std::to_string(number) + ": unknown step '" + step.verb + "'";
-            return std::nullopt;
-        }
-        const int count = static_cast<int>(step.args.size());
-        if (count < verb->second.minArgs || (verb->second.maxArgs >= 0 && count > verb->second.maxArgs)) {
-            error = name + ":" + std::to_string(number) + ": usage: " + verb->second.usage;
-            return std::nullopt;
-        }
-        runner.steps_.push_back(std::move(step));
+        const std::string at = name + ":" + std::to_string(number) + ": ";
+        auto words = Words(line);
+        if (!words) return sk::Fail(at + words.Error());
+        if (words->empty()) continue;
+        auto action = steps::Parse(words->front(), {words->begin() + 1, words->end()});
+        if (!action) return sk::Fail(at + action.Error());
+        runner.steps_.push_back({number, std::move(*action)});
     }
     return runner;
 }
@@ -84,8 +98,8 @@ bool ScriptRunner::BeforeFrame(Runtime& runtime) {
     }
     while (next_ < steps_.size()) {
         const ScriptStep& step = steps_[next_++];
-        ScriptContext context{runtime, step, 0, 0.0, std::nullopt};
-        Verbs().at(step.verb).run(context);
+        ScriptContext context{runtime, 0, 0.0, std::nullopt};
+        RunStep(step.action, context);
         if (context.failure) {
             failed_ = true;
             failureMessage_ = name_ + ":" + std::to_string(step.line) + ": " + *context.failure;
@@ -102,6 +116,5 @@ bool ScriptRunner::BeforeFrame(Runtime& runtime) {
     }
     return true;
 }
-
 
 }  // namespace app

@@ -1,12 +1,13 @@
-// Drives a run from a text file of timed steps (see README, "Scripts"). Steps run in order before a frame
-// until one waits; a failed expectation stops the run with the line, what was expected and what was found.
-// Verbs live in one table (ScriptSteps.cpp), so new steps are added without touching the runner.
+// Drives a run from a text file of steps (see README, "Scripts"). The whole file is checked when it is
+// read; then steps run in order before a frame until one waits, and a failed expectation stops the run
+// with the line, what was expected and what was found.
 #pragma once
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/ScriptSteps.h"
+#include "platform/core/Result.h"
 
 namespace app {
 
@@ -14,14 +15,12 @@ class Runtime;
 
 struct ScriptStep {
     int line = 0;
-    std::string verb;
-    std::vector<std::string> args;
+    steps::Action action;
 };
 
-// What a step handler has to work with, and how it reports.
+// What a running step has to work with, and how it reports.
 struct ScriptContext {
     Runtime& runtime;
-    const ScriptStep& step;
     // Frames, or seconds of the run's unscaled clock, to wait before the next step (0: go on at once).
     int waitFrames = 0;
     double waitSeconds = 0.0;
@@ -29,25 +28,14 @@ struct ScriptContext {
     void Fail(const std::string& expected, const std::string& found);
 };
 
-using StepHandler = std::function<void(ScriptContext&)>;
-struct StepVerb {
-    int minArgs;
-    int maxArgs;  // -1: any
-    std::string usage;
-    StepHandler run;
-};
-
-// Named values that scripts can print, set and expect.
-struct ScriptValue {
-    std::function<std::string()> get;
-    std::function<bool(const std::string&)> set;  // empty: read-only; false: not a valid value
-};
+// Runs one step now (ScriptSteps.cpp).
+void RunStep(const steps::Action& action, ScriptContext& context);
 
 class ScriptRunner {
-public:
-    // Parses a script; on error returns nullopt and sets `error` to "FILE:LINE: what".
-    static std::optional<ScriptRunner> Load(const std::string& path, std::string& error);
-    static std::optional<ScriptRunner> Parse(const std::string& text, const std::string& name, std::string& error);
+  public:
+    // Errors are one line, "FILE:LINE: what" (or "FILE: what" when the file cannot be read).
+    static sk::Result<ScriptRunner> Load(const std::string& path);
+    static sk::Result<ScriptRunner> Parse(const std::string& text, const std::string& name);
 
     // Runs the steps due before the next frame. Returns false once the script has failed.
     bool BeforeFrame(Runtime& runtime);
@@ -55,12 +43,7 @@ public:
     bool Failed() const { return failed_; }
     const std::string& FailureMessage() const { return failureMessage_; }
 
-    static std::map<std::string, StepVerb>& Verbs();
-    static std::map<std::string, ScriptValue>& Values();
-    // "setting:KEY" and the registered names.
-    static std::optional<std::string> ReadValue(Runtime& runtime, const std::string& name);
-
-private:
+  private:
     std::string name_;
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;

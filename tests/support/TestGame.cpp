@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+
+#include "app/Checked.h"
 
 namespace test {
 
@@ -22,7 +25,10 @@ TempDir::~TempDir() {
 }
 
 TestGame::TestGame(const std::string& scene) { Start(scene); }
-TestGame::~TestGame() { runtime_.reset(); }
+TestGame::~TestGame() {
+    session_.reset();
+    runtime_.reset();
+}
 
 void TestGame::Start(const std::string& scene) {
     app::RuntimeSettings settings;
@@ -35,10 +41,17 @@ void TestGame::Start(const std::string& scene) {
         ADD_FAILURE() << "runtime did not start: " << error;
         std::abort();
     }
+    auto session = app::Session::Start(*runtime_, {});
+    if (!session) {
+        ADD_FAILURE() << "session did not start: " << session.Error();
+        std::abort();
+    }
+    session_.emplace(std::move(*session));
     if (!scene.empty()) Load(scene);
 }
 
 void TestGame::Restart(const std::string& scene) {
+    session_.reset();
     runtime_.reset();
     Start(scene);
 }
@@ -46,9 +59,18 @@ void TestGame::Restart(const std::string& scene) {
 void TestGame::Load(const std::string& scene) { runtime_->Engine().LoadSceneNow(scene); }
 
 void TestGame::Frames(int count) {
-    for (int i = 0; i < count; ++i) runtime_->Frame();
+    for (int i = 0; i < count; ++i) {
+        if (const auto end = session_->Step()) {
+            ADD_FAILURE() << "the game stopped after frame " << runtime_->FrameCount() << ": " << end->message;
+            return;
+        }
+    }
 }
 
-void TestGame::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void TestGame::Seconds(float seconds) {
+    const auto frames = app::Checked<int>(std::round(seconds * 60.0));
+    if (!frames) return static_cast<void>(ADD_FAILURE() << seconds << " s is not a number of frames");
+    Frames(*frames);
+}
 
 }  // namespace test

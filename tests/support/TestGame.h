@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Runtime.h"
+#include "app/Session.h"
 #include "platform/audio/Audio.h"
 #include "platform/hostbridge/RecordingHost.h"
 #include "platform/input/ScriptedInput.h"
@@ -47,6 +48,7 @@ private:
     void Start(const std::string& scene);
     TempDir dir_;
     std::unique_ptr<app::Runtime> runtime_;
+    std::optional<app::Session> session_;  // frames run the way the game runs them
 };
 
 }  // namespace test

@@ -11,7 +11,14 @@ std::vector<std::string>& Store() {
 }  // namespace
 
 spdlog::logger& Logger() {
-    static const std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("skylark");
+    // spdlog's own default writes to stdout, where it would mix with `print` and --print-settings. Unnamed,
+    // so the lines read as before.
+    static const std::shared_ptr<spdlog::logger> logger = [] {
+        auto stderrLogger =
+            std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        spdlog::set_default_logger(stderrLogger);
+        return stderrLogger;
+    }();
     return *logger;
 }
 
@@ -20,7 +27,11 @@ void RecordError(const std::string& message) {
     if (errors.size() >= 64) errors.erase(errors.begin());
     errors.push_back(message);
 }
-const std::vector<std::string>& Errors() { return Store(); }
-void ClearErrors() { Store().clear(); }
+const std::vector<std::string>& Errors() {
+    return Store();
+}
+void ClearErrors() {
+    Store().clear();
+}
 
 }  // namespace sk::log

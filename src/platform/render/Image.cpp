@@ -3,10 +3,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unordered_set>
-
-#include "platform/core/Log.h"
 
 namespace sk {
 
@@ -42,22 +42,41 @@ int Image::DistinctColors(int limit) const {
     return static_cast<int>(seen.size());
 }
 
-bool WritePng(const Image& image, const std::string& path) {
-    if (image.Empty()) {
-        log::Error("cannot write '{}': the image is empty", path);
-        return false;
-    }
+namespace {
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+// Every write and the close are checked: a full disk often only shows when the file is closed.
+Status WriteFile(const std::vector<uint8_t>& bytes, const std::string& path) {
+    const auto failure = [&path](int error) { return Fail("cannot write " + path + ": " + std::strerror(error)); };
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return failure(errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const int error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) return failure(error);
+    if (!closed) return failure(errno);
+    return Success();
+}
+
+}  // namespace
+
+Status WritePng(const Image& image, const std::string& path) {
+    if (image.Empty()) return Fail("cannot write " + path + ": the image is empty");
     // Files store the top row first.
     const size_t row = static_cast<size_t>(image.width) * 4;
     std::vector<uint8_t> flipped(image.rgba.size());
     for (int y = 0; y < image.height; ++y)
         std::memcpy(&flipped[static_cast<size_t>(image.height - 1 - y) * row],
                     &image.rgba[static_cast<size_t>(y) * row], row);
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, flipped.data(), static_cast<int>(row))) {
-        log::Error("cannot write PNG '{}'", path);
-        return false;
-    }
-    return true;
+    std::vector<uint8_t> png;
+    if (!stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, flipped.data(), static_cast<int>(row)))
+        return Fail("cannot write " + path + ": the PNG could not be encoded");
+    return WriteFile(png, path);
 }
 
 }  // namespace sk

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace sk {
 
 struct Image {
@@ -24,7 +26,7 @@ struct Image {
     int DistinctColors(int limit = 256) const;
 };
 
-// Writes a PNG (rows flipped so the file reads top row first); false with an error logged on failure.
-bool WritePng(const Image& image, const std::string& path);
+// Writes a PNG (rows flipped so the file reads top row first); on failure one line naming the file and why.
+Status WritePng(const Image& image, const std::string& path);
 
 }  // namespace sk

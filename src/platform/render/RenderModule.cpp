@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -88,8 +90,12 @@ void RenderModule::Render() {
 void RenderModule::EndFrame() {
     if (overlay_->InPass()) overlay_->End();
     if (!pendingScreenshot_.empty()) {
-        SaveScreenshot(pendingScreenshot_);
+        const Status saved = SaveScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
+        if (screenshotWritten_)
+            std::exchange(screenshotWritten_, nullptr)(saved);
+        else if (!saved)
+            log::Error("{}", saved.Error());
     }
     if (window_ && settings_.presentAtEndFrame) window_->Present();
 }
@@ -104,19 +110,17 @@ Image RenderModule::ReadPixels() const {
     return image;
 }
 
-bool RenderModule::SaveScreenshot(const std::string& pngPath) const {
+Status RenderModule::SaveScreenshot(const std::string& pngPath) const {
     Image image = ReadPixels();
-    if (image.Empty()) {
-        log::Error("no screenshot '{}': nothing is drawn without a window", pngPath);
-        return false;
-    }
+    if (image.Empty()) return Fail("no screenshot " + pngPath + ": nothing is drawn without a window");
     // The window's alpha is whatever blending left there; a screenshot is opaque.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return WritePng(image, pngPath);
 }
 
-void RenderModule::RequestScreenshot(const std::string& pngPath) {
+void RenderModule::RequestScreenshot(const std::string& pngPath, std::function<void(const Status&)> written) {
     pendingScreenshot_ = pngPath;
+    screenshotWritten_ = std::move(written);
 }
 
 void RenderModule::Present() {

@@ -9,10 +9,12 @@
 //   auto window = sk::Window::Create({});
 //   engine.AddModule(std::make_unique<sk::RenderModule>(*window));
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Module.h"
+#include "platform/core/Result.h"
 #include "platform/render/DrawLog.h"
 #include "platform/render/Image.h"
 
@@ -47,10 +49,11 @@ class RenderModule : public EngineModule {
 
     // The pixels of the frame drawn so far (before it is presented); empty headless.
     Image ReadPixels() const;
-    // Writes them as a PNG now; false (logged) headless or on failure.
-    bool SaveScreenshot(const std::string& pngPath) const;
-    // Writes the PNG at the end of this frame, after the UI and just before presenting.
-    void RequestScreenshot(const std::string& pngPath);
+    // Writes them as a PNG now; fails headless or when the file cannot be written.
+    Status SaveScreenshot(const std::string& pngPath) const;
+    // Writes the PNG at the end of this frame, after the UI and just before presenting, and tells `written`
+    // how that went.
+    void RequestScreenshot(const std::string& pngPath, std::function<void(const Status&)> written);
     void Present();
     // Waits until the GPU has drawn everything submitted (benchmarks time whole frames with it).
     void Finish();
@@ -66,6 +69,7 @@ class RenderModule : public EngineModule {
     std::unique_ptr<Draw2D> overlay_;
     std::unique_ptr<Scratch> scratch_;
     std::string pendingScreenshot_;
+    std::function<void(const Status&)> screenshotWritten_;
     size_t drawCalls_ = 0;
 };
 
