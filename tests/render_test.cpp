@@ -140,7 +140,6 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
         engine.reset();  // scene objects go before the context does
         window.reset();
         sk::RenderSettings::Reset();
-        sk::Screen::SetSize(1280, 800);
     }
     sk::Image Frames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);

@@ -28,6 +28,7 @@ RenderModule::RenderModule(Window& window, RenderModuleSettings settings)
       settings_(settings),
       overlay_(std::make_unique<Draw2D>(true)),
       scratch_(std::make_unique<Scratch>()) {
+    window.BindScreen();
     // Building the programs now keeps the first frame from paying for it.
     if (!gl::Device::Get()) log::Error("the renderer cannot draw: its shaders did not build");
 }
