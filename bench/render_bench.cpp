@@ -30,7 +30,6 @@ struct Rig {
     ~Rig() {
         engine.reset();
         window.reset();
-        sk::RenderSettings::Reset();
     }
 };
 

@@ -324,6 +324,7 @@ void Engine::RunInvokes() {
             it->due += it->repeat;
         else
             invokes_.erase(it);
+        SK_ASSERT(!owner->owner_->destroyPending_, "a delayed call reached a component of a destroyed object");
         owner->CallMethod(d.method);
     }
 }

@@ -3,6 +3,7 @@
 //
 // Order of one frame:
 //  (1) modules poll input and deliver outside messages; queued messages by name are delivered
+// (each module hook runs for the modules in slot order, ModuleSlot in Module.h)
 //  (2) fixed steps of 0.02 s of scaled time: FixedUpdate hooks, a physics step, trigger events
 //  (3) Start of new components, Update hooks; due delayed calls and routines; tween runs
 //  (4) LateUpdate hooks  (5) render  (6) UI passes (layout, repaint), each calling OnGUI
