@@ -21,6 +21,7 @@ const PcmClip& AudioClip::Pcm() const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Named(const std::string& name) {
+    // Shared by every engine of the process: the samples depend on the name alone.
     static std::map<std::string, std::shared_ptr<AudioClip>> clips;
     auto& clip = clips[name];
     if (!clip) clip = std::make_shared<AudioClip>(name);

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/FixedStep.h"
 #include "platform/core/Log.h"
@@ -17,7 +18,7 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 size_t detail::NextRunStateId() {
-    static size_t next = 0;  // numbers kinds of state, not runs: the same in every engine
+    static std::atomic<size_t> next{0};  // numbers kinds of state, not runs: the same in every engine
     return next++;
 }
 
@@ -227,12 +228,13 @@ void Engine::MarkForDestroy(Component* component) {
     componentDestroyQueue_.push_back(component);
 }
 
-namespace {
-void CollectHierarchy(GameObject* object, std::vector<GameObject*>& out) {
+// Marks as it collects: an object queued twice, or under another queued root, is destroyed once.
+void Engine::CollectHierarchy(GameObject* object, std::vector<GameObject*>& out) {
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
     out.push_back(object);
     for (Transform* child : object->GetTransform().Children()) CollectHierarchy(child->Owner(), out);
 }
-}  // namespace
 
 void Engine::DestroyPending() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
@@ -243,9 +245,7 @@ void Engine::DestroyPending() {
         std::vector<GameObject*> roots;
         roots.swap(destroyQueue_);
         std::vector<GameObject*> doomed;
-        for (GameObject* root : roots)
-            if (!root->destroyPending_) CollectHierarchy(root, doomed);
-        for (GameObject* object : doomed) object->destroyPending_ = true;
+        for (GameObject* root : roots) CollectHierarchy(root, doomed);
         for (GameObject* object : doomed)
             for (auto& c : object->components_) DeactivateComponent(*c);
         for (GameObject* object : doomed) {
@@ -324,7 +324,8 @@ void Engine::RunInvokes() {
             it->due += it->repeat;
         else
             invokes_.erase(it);
-        SK_ASSERT(!owner->owner_->destroyPending_, "a delayed call reached a component of a destroyed object");
+        SK_ASSERT(!owner->owner_->destroyPending_,
+                  "a delayed call reached a component of a destroyed object");
         owner->CallMethod(d.method);
     }
 }

@@ -187,6 +187,7 @@ private:
     bool Resume(RoutineEntry& entry);
     void RunGuiPasses();
     void DestroyPending();
+    static void CollectHierarchy(GameObject* object, std::vector<GameObject*>& out);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void SwitchScene(int index);
