@@ -28,7 +28,6 @@ struct Rig {
 
     ~Rig() {
         game.reset();
-        sk::RenderSettings::Reset();
     }
 };
 

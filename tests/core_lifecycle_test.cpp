@@ -214,4 +214,30 @@ TEST(Messages, DeliveredByNameOnTheNextFrame) {
     EXPECT_EQ(sk::log::Errors().size(), 1u);
 }
 
+// Queued twice, or queued under a parent queued in the same frame: disabled and destroyed once either way.
+TEST(Lifecycle, AnObjectQueuedForDestructionMoreThanOnceIsDestroyedOnce) {
+    Journal j;  // outlives the engine, whose teardown still reports hooks
+    sk::Engine engine;
+    sk::GameObject* parent = sk::GameObject::Create("parent");
+    sk::GameObject* child = sk::GameObject::Create("child", &parent->GetTransform());
+    AddRecorder(parent, j, "p");
+    AddRecorder(child, j, "c");
+    sk::GameObject* twice = sk::GameObject::Create("twice");
+    AddRecorder(twice, j, "t");
+    engine.RunFrame(kFrame);
+    j.clear();
+
+    sk::Destroy(child);
+    sk::Destroy(parent);
+    sk::Destroy(twice);
+    sk::Destroy(twice);
+    engine.RunFrame(kFrame);
+    const Journal ends = Only(j, {"OnDisable", "OnDestroy"});
+    for (const char* label : {"p", "c", "t"}) {
+        for (const char* hook : {".OnDisable", ".OnDestroy"})
+            EXPECT_EQ(std::count(ends.begin(), ends.end(), std::string(label) + hook), 1) << label << hook;
+    }
+    EXPECT_TRUE(engine.AllObjects().empty());
+}
+
 }  // namespace

@@ -20,18 +20,16 @@
 #include "platform/render/Texture.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenModule.h"
+#include "support/EngineRig.h"
 
 namespace {
 
 using sk::ui::RectTransform;
 
-class GuiDraw : public ::testing::Test {
+class GuiDraw : public ::testing::Test, public test::EngineRig {
   protected:
+    GuiDraw() : EngineRig({.tween = true, .render = true, .gui = true}) {}
     void SetUp() override {
-        sk::Screen::SetSize(1280, 800);
-        engine->AddModule(std::make_unique<sk::TweenModule>());
-        render = engine->AddModule(std::make_unique<sk::RenderModule>());
-        engine->AddModule(std::make_unique<sk::GuiModule>());
         root = sk::ui::CreateObject("HUD");
         root->AddComponent<sk::ui::Canvas>();
     }
@@ -46,10 +44,7 @@ class GuiDraw : public ::testing::Test {
         image->color = color;
         return image;
     }
-    const std::vector<sk::Draw2DCommand>& Frame() {
-        engine->RunFrame(1.0f / 60.0f);
-        return render->Overlay().Commands();
-    }
+    const std::vector<sk::Draw2DCommand>& Frame() { return OverlayFrame(); }
     static void ExpectRect(const sk::Rect& r, float x, float y, float w, float h) {
         EXPECT_NEAR(r.x, x, 1e-4f);
         EXPECT_NEAR(r.y, y, 1e-4f);
@@ -57,8 +52,6 @@ class GuiDraw : public ::testing::Test {
         EXPECT_NEAR(r.height, h, 1e-4f);
     }
 
-    std::unique_ptr<sk::Engine> engine = std::make_unique<sk::Engine>();
-    sk::RenderModule* render = nullptr;
     sk::GameObject* root = nullptr;
 };
 

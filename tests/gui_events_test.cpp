@@ -23,6 +23,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/RenderModule.h"
+#include "support/EngineRig.h"
 
 namespace {
 
@@ -48,17 +49,10 @@ class Recorder : public sk::Component, public sk::ui::PointerHandler, public sk:
     }
 };
 
-class GuiEvents : public ::testing::Test {
+class GuiEvents : public ::testing::Test, public test::EngineRig {
   protected:
-    void SetUp() override {
-        sk::Screen::SetSize(1280, 800);
-        Journal().clear();
-        auto source = std::make_unique<sk::ScriptedInput>();
-        input = source.get();
-        engine->AddModule(std::make_unique<sk::InputModule>(std::move(source)));
-        engine->AddModule(std::make_unique<sk::RenderModule>());
-        engine->AddModule(std::make_unique<sk::GuiModule>());
-    }
+    GuiEvents() : EngineRig({.input = true, .render = true, .gui = true}) {}
+    void SetUp() override { Journal().clear(); }
     void TearDown() override { engine.reset(); }
 
     sk::GameObject* Canvas(const char* name, int sortingOrder) {
@@ -88,9 +82,6 @@ class GuiEvents : public ::testing::Test {
         input->PointerUp();
         Frame();
     }
-
-    std::unique_ptr<sk::Engine> engine = std::make_unique<sk::Engine>();
-    sk::ScriptedInput* input = nullptr;
 };
 
 TEST_F(GuiEvents, TopCanvasIsTestedFirstAndNonRaycastImagesAreIgnored) {

@@ -18,6 +18,7 @@
 #include "platform/tween/CameraFade.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenModule.h"
+#include "support/EngineRig.h"
 
 namespace {
 
@@ -41,23 +42,13 @@ class Needle : public sk::Component {
     }
 };
 
-class GuiImmediate : public ::testing::Test {
+class GuiImmediate : public ::testing::Test, public test::EngineRig {
   protected:
-    void SetUp() override {
-        sk::Screen::SetSize(1280, 800);
-        engine->AddModule(std::make_unique<sk::TweenModule>());
-        render = engine->AddModule(std::make_unique<sk::RenderModule>());
-        engine->AddModule(std::make_unique<sk::GuiModule>());
-        needle = sk::GameObject::Create("hud")->AddComponent<Needle>();
-    }
+    GuiImmediate() : EngineRig({.tween = true, .render = true, .gui = true}) {}
+    void SetUp() override { needle = sk::GameObject::Create("hud")->AddComponent<Needle>(); }
     void TearDown() override { engine.reset(); }
-    const std::vector<sk::Draw2DCommand>& Frame() {
-        engine->RunFrame(1.0f / 60.0f);
-        return render->Overlay().Commands();
-    }
+    const std::vector<sk::Draw2DCommand>& Frame() { return OverlayFrame(); }
 
-    std::unique_ptr<sk::Engine> engine = std::make_unique<sk::Engine>();
-    sk::RenderModule* render = nullptr;
     Needle* needle = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/gui/UiLayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
+#include "support/EngineRig.h"
 
 namespace {
 
@@ -30,12 +31,10 @@ RectTransform* Place(sk::GameObject* parent, const char* name, glm::vec2 anchorM
     return r;
 }
 
-class GuiLayout : public ::testing::Test {
+class GuiLayout : public ::testing::Test, public test::EngineRig {
   protected:
+    GuiLayout() : EngineRig(test::kUiModules) {}
     void SetUp() override {
-        sk::Screen::SetSize(1280, 800);
-        engine->AddModule(std::make_unique<sk::RenderModule>());
-        engine->AddModule(std::make_unique<sk::GuiModule>());
         root = sk::ui::CreateObject("Canvas");
         canvas = root->AddComponent<sk::ui::Canvas>();
         scaler = root->AddComponent<sk::ui::CanvasScaler>();
@@ -44,13 +43,9 @@ class GuiLayout : public ::testing::Test {
         bar = Place(root, "bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 80});
         badge = Place(corner->GetGameObject(), "badge", {0, 1}, {0, 1}, {0, 1}, {8, -8}, {32, 32});
     }
-    void TearDown() override {
-        engine.reset();
-        sk::Screen::SetSize(1280, 800);
-    }
-    void Frame() { engine->RunFrame(1.0f / 60.0f); }
+    void TearDown() override { engine.reset(); }
+    void Frame() { Frames(1); }
 
-    std::unique_ptr<sk::Engine> engine = std::make_unique<sk::Engine>();
     sk::GameObject* root = nullptr;
     sk::ui::Canvas* canvas = nullptr;
     sk::ui::CanvasScaler* scaler = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "support/EngineRig.h"
 
 namespace {
 
@@ -57,12 +58,10 @@ TEST(GuiFont, EveryCharacterOfTheBriefingHasItsOwnGlyph) {
                 << "glyphs " << i << " and " << k << " are the same picture";
 }
 
-class GuiText : public ::testing::Test {
+class GuiText : public ::testing::Test, public test::EngineRig {
   protected:
+    GuiText() : EngineRig(test::kUiModules) {}
     void SetUp() override {
-        sk::Screen::SetSize(1280, 800);
-        render = engine->AddModule(std::make_unique<sk::RenderModule>());
-        gui = engine->AddModule(std::make_unique<sk::GuiModule>());
         root = sk::ui::CreateObject("HUD");
         root->AddComponent<sk::ui::Canvas>();
         sk::GameObject* o = sk::ui::CreateObject("briefing", &root->GetTransform());
@@ -73,14 +72,8 @@ class GuiText : public ::testing::Test {
         label->alignment = sk::ui::TextAnchor::MiddleCenter;
     }
     void TearDown() override { engine.reset(); }
-    const std::vector<sk::Draw2DCommand>& Frame() {
-        engine->RunFrame(1.0f / 60.0f);
-        return render->Overlay().Commands();
-    }
+    const std::vector<sk::Draw2DCommand>& Frame() { return OverlayFrame(); }
 
-    std::unique_ptr<sk::Engine> engine = std::make_unique<sk::Engine>();
-    sk::RenderModule* render = nullptr;
-    sk::GuiModule* gui = nullptr;
     sk::GameObject* root = nullptr;
     sk::ui::Text* label = nullptr;
 };
@@ -190,7 +183,6 @@ TEST(GuiTextOnGl, LabelPixelsLandInsideItsRectangle) {
         engine.reset();
     }
     window.reset();
-    sk::Screen::SetSize(1280, 800);
 }
 
 }  // namespace

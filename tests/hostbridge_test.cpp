@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/hostbridge/DesktopHost.h"
 #include "platform/hostbridge/HostBridge.h"
@@ -31,6 +32,7 @@ TEST(HostTest, RecordingHostKeepsCommandsInOrderUntilCleared) {
 }
 
 TEST(HostTest, BridgeAlwaysHasAHostAndRoutesToTheOneSet) {
+    sk::Engine engine;  // the bridge reaches the host of the current engine
     sk::HostBridge::Set(nullptr);
     ASSERT_NE(sk::HostBridge::Current(), nullptr);
     sk::HostBridge::Current()->Send("onReady", "");  // the built-in host only logs

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
+#include "support/EngineRig.h"
 
 namespace sk {
 void PrintTo(const Rect& r, std::ostream* os) {
@@ -37,11 +38,9 @@ std::shared_ptr<sk::Mesh> SmallMesh() {
     return sk::Mesh::Create(d, "tri");
 }
 
-class CameraMaths : public ::testing::Test {
+class CameraMaths : public ::testing::Test, public test::EngineRig {
   protected:
-    void SetUp() override { sk::Screen::SetSize(1280, 800); }
-    void TearDown() override { sk::Screen::SetSize(1280, 800); }
-    sk::Engine engine;
+    CameraMaths() : EngineRig({}) {}
 };
 
 struct PoseCase {
@@ -149,11 +148,10 @@ TEST_F(CameraMaths, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     (void)untagged;
 }
 
-class HeadlessCulling : public ::testing::Test {
+class HeadlessCulling : public ::testing::Test, public test::EngineRig {
   protected:
+    HeadlessCulling() : EngineRig({.render = true}) {}
     void SetUp() override {
-        sk::Screen::SetSize(1280, 800);
-        module = engine.AddModule(std::make_unique<sk::RenderModule>());
         camera = sk::GameObject::Create("cam")->AddComponent<sk::Camera>();
         camera->farClipPlane = 500.0f;
     }
@@ -165,15 +163,13 @@ class HeadlessCulling : public ::testing::Test {
         return o->AddComponent<sk::MeshRenderer>(mesh, sk::Material::Create(shader));
     }
     const sk::CameraDraw& Frame(const std::string& cameraName = "cam") {
-        engine.RunFrame(1.0f / 60.0f);
-        const sk::CameraDraw* draw = module->LastFrame().Find(cameraName);
+        engine->RunFrame(1.0f / 60.0f);
+        const sk::CameraDraw* draw = render->LastFrame().Find(cameraName);
         EXPECT_NE(draw, nullptr) << "no record for camera " << cameraName;
         static const sk::CameraDraw empty;
         return draw ? *draw : empty;
     }
 
-    sk::Engine engine;
-    sk::RenderModule* module = nullptr;
     sk::Camera* camera = nullptr;
     std::shared_ptr<sk::Mesh> mesh = SmallMesh();
 };
@@ -217,8 +213,8 @@ TEST_F(HeadlessCulling, CamerasAreRecordedInDepthOrderWithTheirOwnMasks) {
     ui->clearFlags = sk::CameraClearFlags::Depth;
     Put("world", {0, 0, 10}, 0);
     Put("panel", {0, 0, 10}, 5);
-    engine.RunFrame(1.0f / 60.0f);
-    const auto& cams = module->LastFrame().cameras;
+    engine->RunFrame(1.0f / 60.0f);
+    const auto& cams = render->LastFrame().cameras;
     ASSERT_EQ(cams.size(), 2u);
     EXPECT_EQ(cams[0].cameraName, "ui cam");
     EXPECT_EQ(cams[0].ObjectNames(), std::vector<std::string>{"panel"});
@@ -236,8 +232,8 @@ TEST_F(HeadlessCulling, ParticleEffectsAreDrawnOnlyWhileTheyHaveParticles) {
     const sk::CameraDraw& d = Frame();
     ASSERT_EQ(d.particleEffects.size(), 1u);
     EXPECT_EQ(d.particles, static_cast<size_t>(fx->settings.burstCount));
-    for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60.0f);
-    EXPECT_TRUE(module->LastFrame().cameras[0].particleEffects.empty())
+    for (int i = 0; i < 120; ++i) engine->RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(render->LastFrame().cameras[0].particleEffects.empty())
         << "two seconds outlive every particle";
 }
 

@@ -108,7 +108,6 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
         ASSERT_NE(window, nullptr)
             << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
                "Mesa); this machine is expected to provide one, see the log line above";
-        sk::RenderSettings::Reset();
         module = engine->AddModule(
             std::make_unique<sk::RenderModule>(*window, sk::RenderModuleSettings{false, false}));
 
@@ -140,8 +139,6 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
     void TearDown() override {
         engine.reset();  // scene objects go before the context does
         window.reset();
-        sk::RenderSettings::Reset();
-        sk::Screen::SetSize(1280, 800);
     }
     sk::Image Frames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame(1.0f / 60.0f);

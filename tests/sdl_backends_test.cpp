@@ -168,8 +168,7 @@ class SdlInput : public ::testing::Test {
   protected:
     static constexpr int kWidth = 320, kHeight = 200;
     EnvVar video{"SDL_VIDEODRIVER", "dummy"};
-    int savedWidth = sk::Screen::Width(), savedHeight = sk::Screen::Height();
-    bool savedFullScreen = sk::Screen::FullScreen();
+    sk::Engine engine;  // the screen the source keeps current
     SDL_Window* window = nullptr;
     std::unique_ptr<sk::SdlInputSource> source;
     sk::InputState state;
@@ -187,8 +186,6 @@ class SdlInput : public ::testing::Test {
         source.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        sk::Screen::SetSize(savedWidth, savedHeight);
-        sk::Screen::SetFullScreen(savedFullScreen);
     }
 
     void Frame() {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SettingsStore.h"
@@ -322,6 +323,7 @@ TEST_F(StorageTest, UnusablePathFallsBackToMemoryWithOneError) {
 }
 
 TEST_F(StorageTest, PlayerPrefsWorksWithoutAStoreAndFollowsUse) {
+    sk::Engine engine;  // the binding is the current engine's
     sk::PlayerPrefs::Use(nullptr);
     sk::PlayerPrefs::SetInt("prefsTestMemory", 4);
     EXPECT_EQ(sk::PlayerPrefs::GetInt("prefsTestMemory"), 4);

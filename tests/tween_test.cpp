@@ -12,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenClock.h"
 #include "platform/tween/TweenModule.h"
+#include "support/EngineRig.h"
 
 namespace {
 
@@ -41,14 +42,14 @@ class Tint : public sk::Component, public sk::Tintable {
 };
 
 struct Fixture {
-    sk::Engine engine;
-    sk::TweenModule* tweens = nullptr;
+    test::EngineRig rig{{.tween = true}};
+    sk::Engine& engine = *rig.engine;
+    sk::TweenModule* tweens = rig.tweens;
     sk::GameObject* obj = nullptr;
     Receiver* receiver = nullptr;
 
     Fixture() {
         sk::log::ClearErrors();
-        tweens = engine.AddModule(std::make_unique<sk::TweenModule>());
         sk::Engine::BuildScope build;
         obj = sk::GameObject::Create("target");
         receiver = obj->AddComponent<Receiver>();

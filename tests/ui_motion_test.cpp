@@ -26,6 +26,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenModule.h"
+#include "support/EngineRig.h"
 #include "ui/ButtonAnims.h"
 #include "ui/ButtonClickEffect.h"
 #include "ui/MoveUI.h"
@@ -45,17 +46,12 @@ int FramesOf(float seconds) {
     return static_cast<int>(std::lround(seconds * 60.0f));
 }
 
-class UiMotion : public ::testing::Test {
+class UiMotion : public ::testing::Test, public test::EngineRig {
   protected:
-    void SetUp() override {
-        sk::log::ClearErrors();
-        tweens = engine.AddModule(std::make_unique<sk::TweenModule>());
-    }
+    explicit UiMotion(test::RigModules modules = {.tween = true}) : EngineRig(modules) {}
+    void SetUp() override { sk::log::ClearErrors(); }
     void TearDown() override { EXPECT_TRUE(sk::log::Errors().empty()) << sk::log::Errors().front(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.RunFrame(kFrame);
-    }
     void Seconds(float s) { Frames(FramesOf(s)); }
 
     // An object at `position` with a component set up by `setup` before its creation hooks run.
@@ -72,9 +68,6 @@ class UiMotion : public ::testing::Test {
 
     static glm::vec3 Pos(const sk::Component* c) { return c->GetGameObject()->GetTransform().Position(); }
     static glm::vec3 Scale(const sk::GameObject* o) { return o->GetTransform().LocalScale(); }
-
-    sk::Engine engine;
-    sk::TweenModule* tweens = nullptr;
 };
 
 // ---- MoveUIBase slides --------------------------------------------------------------------------------
@@ -417,14 +410,9 @@ TEST_F(UiMotion, MoveUISlidesFromFarLeftAndShowsAfterAFifthOfASecond) {
 
 class ClickEffect : public UiMotion {
   protected:
+    ClickEffect() : UiMotion({.input = true, .tween = true, .render = true, .gui = true}) {}
     void SetUp() override {
         UiMotion::SetUp();
-        sk::Screen::SetSize(1280, 800);
-        auto source = std::make_unique<sk::ScriptedInput>();
-        input = source.get();
-        engine.AddModule(std::make_unique<sk::InputModule>(std::move(source)));
-        engine.AddModule(std::make_unique<sk::RenderModule>());
-        engine.AddModule(std::make_unique<sk::GuiModule>());
         sk::Engine::BuildScope build;
         sk::GameObject* canvas = sk::ui::CreateObject("canvas");
         canvas->AddComponent<sk::ui::Canvas>();
@@ -449,7 +437,6 @@ class ClickEffect : public UiMotion {
         return heights;
     }
 
-    sk::ScriptedInput* input = nullptr;
     sk::GameObject* button = nullptr;
     sk::ui::Image* image = nullptr;
     ButtonClickEffect* effect = nullptr;
@@ -504,7 +491,7 @@ TEST_F(ClickEffect, FillEffectDrivesTheFillAmountThroughChangeVal) {
     EXPECT_EQ(image->fillAmount, 1.0f);
     EXPECT_TRUE(effect->CallMethod("changeVal", 0.25f));
     EXPECT_EQ(image->fillAmount, 0.25f);
-    EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
 }
 
 TEST_F(UiMotion, FillEffectWithoutAnImageDoesNothing) {

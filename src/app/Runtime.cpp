@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/gui/GuiModule.h"
 #include "platform/hostbridge/DesktopHost.h"
-#include "platform/hostbridge/HostBridge.h"
+#include "platform/hostbridge/HostModule.h"
 #include "platform/hostbridge/RecordingHost.h"
 #include "platform/input/LayeredInputSource.h"
 #include "platform/input/ScriptedInput.h"
@@ -17,11 +17,11 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
-#include "platform/tween/TweenModule.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/tween/TweenModule.h"
 #include "scenes/Scenes.h"
-#include "state/StaticVariables.h"
+#include "state/ResetList.h"
 
 namespace app {
 
@@ -42,6 +42,9 @@ Runtime::Runtime(const RuntimeSettings& settings) : settings_(settings) {}
 
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::string& error) {
     std::unique_ptr<Runtime> rt(new Runtime(settings));
+    state::InstallResetList();
+    rt->engine_ = std::make_unique<sk::Engine>();  // first: the window's screen and the store bind to it
+    sk::Engine& engine = *rt->engine_;
     if (!settings.headless) {
         sk::WindowSettings window;
         window.width = settings.windowWidth;
@@ -55,18 +58,16 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
     rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
                                           : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
     sk::PlayerPrefs::Use(rt->store_.get());
+    std::unique_ptr<sk::Host> host;
     if (settings.recordHost) {
         auto recording = std::make_unique<sk::RecordingHost>();
         rt->recording_ = recording.get();
-        rt->host_ = std::move(recording);
+        host = std::move(recording);
     } else {
-        rt->host_ = std::make_unique<sk::DesktopHost>(settings.hostLog);
+        host = std::make_unique<sk::DesktopHost>(settings.hostLog);
     }
-    sk::HostBridge::Set(rt->host_.get());
-    StaticVariables::ResetForNewProcess();
+    engine.AddModule(std::make_unique<sk::HostModule>(std::move(host)));
 
-    rt->engine_ = std::make_unique<sk::Engine>();
-    sk::Engine& engine = *rt->engine_;
     if (settings.headless) {
         auto scripted = std::make_unique<sk::ScriptedInput>();
         rt->scripted_ = scripted.get();
@@ -95,16 +96,14 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
         engine.AddModule(std::make_unique<sk::RenderModule>());
     else
         engine.AddModule(std::make_unique<sk::RenderModule>(*rt->window_));
-    engine.AddModule(std::make_unique<sk::GuiModule>());  // after the renderer: the UI draws over its frame
+    engine.AddModule(std::make_unique<sk::GuiModule>());
     scenes::RegisterAll(engine);
     return rt;
 }
 
 Runtime::~Runtime() {
-    engine_.reset();  // objects first: their hooks may still use the store, the host and the window
+    engine_.reset();  // objects first: their hooks may still use the store and the window
     window_.reset();
-    sk::HostBridge::Set(nullptr);
-    sk::PlayerPrefs::Use(nullptr);
 }
 
 void Runtime::Frame() {
@@ -128,6 +127,5 @@ sk::Status Runtime::RequestScreenshot(const std::string& path, std::function<voi
 }
 
 int Runtime::FrameCount() const { return engine_->Clock().frameCount; }
-
 
 }  // namespace app

@@ -13,7 +13,6 @@ class Window;
 class ScriptedInput;
 class SettingsStore;
 class RecordingHost;
-class Host;
 }  // namespace sk
 
 namespace app {
@@ -56,10 +55,9 @@ public:
 private:
     explicit Runtime(const RuntimeSettings& settings);
     RuntimeSettings settings_;
-    std::unique_ptr<sk::SettingsStore> store_;
-    std::unique_ptr<sk::Host> host_;
-    sk::RecordingHost* recording_ = nullptr;
-    std::unique_ptr<sk::Window> window_;  // outlives the engine, whose renderer draws into it
+    std::unique_ptr<sk::SettingsStore> store_;  // outlives the engine, whose objects may save on the way out
+    sk::RecordingHost* recording_ = nullptr;    // owned by the engine's host module
+    std::unique_ptr<sk::Window> window_;        // outlives the engine, whose renderer draws into it
     std::unique_ptr<sk::Engine> engine_;
     double lastFrameTime_ = -1.0;
     sk::ScriptedInput* scripted_ = nullptr;

@@ -1,8 +1,5 @@
 #include "flight/FlightsWingsController.h"
 
-float FlightsWingsController::horizontal = 0.0f;
-float FlightsWingsController::vertical = 0.0f;
-
 void FlightsWingsController::Update() {
     for (auto& wing : sideWings)
         if (wing) wing->GetTransform().SetLocalEulerAngles({vertical * 40.0f, 0.0f, 0.0f});

@@ -11,9 +11,15 @@ public:
     sk::Ref<sk::GameObject> backSideLeft;
     sk::Ref<sk::GameObject> backSideRight;
 
-    // The last steering input the flight model wrote.
-    static float horizontal;
-    static float vertical;
+    // The last steering input the flight model wrote; back to zero in every engine (the reset list).
+    struct Statics {
+        float horizontal = 0.0f;
+        float vertical = 0.0f;
+    };
+    static Statics statics;
+    static inline float& horizontal = statics.horizontal;
+    static inline float& vertical = statics.vertical;
 
     void Update() override;
 };
+inline FlightsWingsController::Statics FlightsWingsController::statics;

@@ -3,8 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-sk::Ref<SoundsManager> SoundsManager::_soundManager;
-
 void SoundsManager::OnEnable() {
     if (!_soundManager) _soundManager = this;
 }

@@ -25,7 +25,12 @@ public:
     sk::AudioClipPtr purchaseSuccessSound;
     sk::AudioClipPtr targetFinishSound;
 
-    static sk::Ref<SoundsManager> _soundManager;
+    // Cleared in every engine by the reset list, like the other shared values of the game.
+    struct Statics {
+        sk::Ref<SoundsManager> _soundManager;
+    };
+    static Statics statics;
+    static inline sk::Ref<SoundsManager>& _soundManager = statics._soundManager;
 
     sk::AudioSource* audioSource = nullptr;
     sk::AudioSource* audioSource2 = nullptr;
@@ -43,3 +48,4 @@ public:
     // a scene is being built: the new player registers when the build ends).
     static SoundsManager* EnsureExists();
 };
+inline SoundsManager::Statics SoundsManager::statics;

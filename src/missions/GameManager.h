@@ -7,9 +7,16 @@
 
 class GameManager : public sk::Component {
 public:
-    static sk::Ref<GameManager> _manager;
-    static GameState _gameState;
-    static FlightState _flightState;
+    // The shared values, fresh in every engine (the reset list assigns a new `statics`).
+    struct Statics {
+        sk::Ref<GameManager> _manager;
+        GameState _gameState = GameState::gameCompleted;
+        FlightState _flightState = FlightState::flying;
+    };
+    static Statics statics;
+    static inline sk::Ref<GameManager>& _manager = statics._manager;
+    static inline GameState& _gameState = statics._gameState;
+    static inline FlightState& _flightState = statics._flightState;
 
     // Registered by the plane itself when it is enabled.
     Flight* _currentFlight = nullptr;
@@ -23,3 +30,4 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+inline GameManager::Statics GameManager::statics;

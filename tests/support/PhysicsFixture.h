@@ -1,4 +1,4 @@
-// A real engine with a physics module, and builders for the few objects physics tests need.
+// A real engine with a physics module (the shared rig), and builders for the few objects physics tests need.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/EngineRig.h"
 
 namespace test {
 
@@ -18,8 +19,6 @@ class PhysicsFixture : public ::testing::Test {
     static constexpr float kStep = 0.02f;  // one RunFrame(kStep) runs exactly one fixed step
 
   protected:
-    PhysicsFixture() : world(engine.AddModule(std::make_unique<sk::PhysicsWorld>())) {}
-
     // A free body (no gravity unless asked) with a unit sphere, at `position`.
     sk::Rigidbody* Body(const std::string& name, const glm::vec3& position, float mass = 1.0f,
                         bool gravity = false) {
@@ -47,8 +46,9 @@ class PhysicsFixture : public ::testing::Test {
         for (int i = 0; i < count; ++i) engine.RunFrame(kStep);
     }
 
-    sk::Engine engine;
-    sk::PhysicsWorld* world;
+    EngineRig rig{{.physics = true}};
+    sk::Engine& engine = *rig.engine;
+    sk::PhysicsWorld* world = rig.world;
 };
 
 }  // namespace test

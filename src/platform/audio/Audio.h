@@ -22,6 +22,7 @@ struct AudioEvent {
 
 class AudioModule : public EngineModule {
 public:
+    static constexpr ModuleSlot kSlot = ModuleSlot::Audio;
     explicit AudioModule(std::unique_ptr<AudioBackend> backend);
     static AudioModule* Current();
 

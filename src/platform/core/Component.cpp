@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -52,16 +53,21 @@ bool Component::CallMethod(const std::string& name, const MethodArg& arg) {
 }
 
 void Component::Invoke(const std::string& method, float delaySeconds) {
+    SK_ASSERT(owner_, "a component outside any object scheduled a call");
     Engine::Current().ScheduleInvoke(this, method, delaySeconds, -1.0f);
 }
 void Component::InvokeRepeating(const std::string& method, float delaySeconds, float repeatSeconds) {
+    SK_ASSERT(owner_, "a component outside any object scheduled a call");
     Engine::Current().ScheduleInvoke(this, method, delaySeconds, repeatSeconds);
 }
 void Component::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
 void Component::CancelInvoke(const std::string& method) { Engine::Current().CancelInvokes(this, &method); }
 bool Component::IsInvoking(const std::string& method) const { return Engine::Current().HasInvoke(this, method); }
 
-uint64_t Component::StartRoutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
+uint64_t Component::StartRoutine(Routine routine) {
+    SK_ASSERT(owner_, "a component outside any object started a routine");
+    return Engine::Current().StartRoutine(this, std::move(routine));
+}
 void Component::StopRoutine(uint64_t id) { Engine::Current().StopRoutine(id); }
 void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
 

@@ -1,18 +1,35 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/FixedStep.h"
 #include "platform/core/Log.h"
 
 namespace sk {
 namespace {
+// Which engine the static faces (Screen, Input, PlayerPrefs...) reach: one per process at a time, as the
+// game runs one session at a time; nothing of the run itself lives here.
 Engine* g_current = nullptr;
+// The game's code, the same in every engine of the process.
+void (*g_resetHook)() = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() : random_(20261223u), previous_(g_current) { g_current = this; }
+size_t detail::NextRunStateId() {
+    static std::atomic<size_t> next{0};  // numbers kinds of state, not runs: the same in every engine
+    return next++;
+}
+
+void Engine::SetResetHook(void (*hook)()) {
+    g_resetHook = hook;
+}
+
+Engine::Engine() : random_(20261223u), previous_(g_current) {
+    g_current = this;
+    if (g_resetHook) g_resetHook();
+}
 
 Engine::~Engine() {
     for (const auto& object : objects_)
@@ -21,7 +38,8 @@ Engine::~Engine() {
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     routines_.clear();
-    while (!modules_.empty()) modules_.pop_back();
+    for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) it->reset();
+    SK_ASSERT(buildDepth_ == 0, "an engine was destroyed inside a build scope");
     g_current = previous_;
 }
 
@@ -34,13 +52,26 @@ Engine& Engine::Current() {
 }
 bool Engine::Exists() { return g_current != nullptr; }
 
+void Engine::PlaceModule(ModuleSlot slot, std::unique_ptr<EngineModule> module) {
+    auto& place = modules_[static_cast<size_t>(slot)];
+    SK_ASSERT(!place, "a module was added to a slot that already has one");
+    place = std::move(module);
+}
+
+template <class Hook>
+void Engine::ForEachModule(Hook hook) {
+    for (auto& m : modules_)
+        if (m) hook(*m);
+}
+
 // ---- the frame ---------------------------------------------------------------------------------------
 
 void Engine::RunFrame(float realDeltaSeconds) {
+    SK_ASSERT(buildDepth_ == 0 && activationDepth_ == 0, "a frame started inside a build or an activation");
     AdvanceClock(realDeltaSeconds);
 
-    for (auto& m : modules_) m->PollInput();
-    for (auto& m : modules_) m->DeliverMessages();
+    ForEachModule([](EngineModule& m) { m.PollInput(); });
+    ForEachModule([](EngineModule& m) { m.DeliverMessages(); });
     std::vector<Message> messages;
     messages.swap(messages_);
     for (const Message& msg : messages) {
@@ -57,10 +88,10 @@ void Engine::RunFrame(float realDeltaSeconds) {
     ForEachLiveComponent([](Component& c) { c.Update(); });
     RunInvokes();
     RunRoutines(false);
-    for (auto& m : modules_) m->AfterRoutines();
+    ForEachModule([](EngineModule& m) { m.AfterRoutines(); });
 
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
-    for (auto& m : modules_) m->Render();
+    ForEachModule([](EngineModule& m) { m.Render(); });
     RunGuiPasses();
 
     RunRoutines(true);
@@ -80,7 +111,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
             }
         }
     }
-    for (auto& m : modules_) m->EndFrame();
+    ForEachModule([](EngineModule& m) { m.EndFrame(); });
 }
 
 void Engine::AdvanceClock(float realDeltaSeconds) {
@@ -97,7 +128,11 @@ void Engine::ForEachLiveComponent(Hook hook) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) hook(*c);
+        if (c && c->started_ && c->IsActiveAndEnabled()) {
+            SK_ASSERT(c->awoken_ && !c->owner_->destroyPending_,
+                      "a frame hook reached a component of a destroyed object");
+            hook(*c);
+        }
     }
 }
 
@@ -108,8 +143,8 @@ void Engine::RunFixedSteps() {
     for (int step = 0; step < plan.steps; ++step) {
         time_.inFixedStep = true;
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-        for (auto& m : modules_) m->PhysicsStep(time_.fixedDeltaTime);
-        for (auto& m : modules_) m->AfterPhysicsStep();
+        ForEachModule([this](EngineModule& m) { m.PhysicsStep(time_.fixedDeltaTime); });
+        ForEachModule([](EngineModule& m) { m.AfterPhysicsStep(); });
         time_.inFixedStep = false;
     }
 }
@@ -119,6 +154,7 @@ void Engine::RunStarts() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c && c->awoken_ && !c->started_ && c->IsActiveAndEnabled()) {
+            SK_ASSERT(!c->owner_->destroyPending_, "a component of a destroyed object is about to start");
             c->started_ = true;
             c->Start();
         }
@@ -127,9 +163,9 @@ void Engine::RunStarts() {
 
 void Engine::RunGuiPasses() {
     for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
-        for (auto& m : modules_) m->BeginGuiPass(pass);
+        ForEachModule([pass](EngineModule& m) { m.BeginGuiPass(pass); });
         ForEachLiveComponent([](Component& c) { c.OnGUI(); });
-        for (auto& m : modules_) m->EndGuiPass(pass);
+        ForEachModule([pass](EngineModule& m) { m.EndGuiPass(pass); });
     }
 }
 
@@ -151,6 +187,7 @@ std::vector<GameObject*> Engine::AllObjects() const {
 void Engine::Adopt(Component* component) { components_.push_back(component); }
 
 void Engine::EndBuild() {
+    SK_ASSERT(buildDepth_ > 0, "a build scope closed that was never opened");
     if (--buildDepth_ > 0) return;
     std::vector<GameObject*> pending;
     pending.swap(pendingActivation_);
@@ -161,7 +198,9 @@ void Engine::EndBuild() {
 }
 
 void Engine::ActivateComponent(Component& c) {
-    if (c.destroyPending_ || !c.owner_->activeInHierarchy_) return;
+    SK_ASSERT(c.owner_, "a component without an object was activated");
+    // An object being destroyed stays down even if a disable or destroy hook switches it back on.
+    if (c.destroyPending_ || c.owner_->destroyPending_ || !c.owner_->activeInHierarchy_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -174,6 +213,7 @@ void Engine::ActivateComponent(Component& c) {
 
 void Engine::DeactivateComponent(Component& c) {
     if (!c.enableApplied_) return;
+    SK_ASSERT(c.awoken_, "a component was enabled without waking");
     c.enableApplied_ = false;
     c.OnDisable();
 }
@@ -188,12 +228,13 @@ void Engine::MarkForDestroy(Component* component) {
     componentDestroyQueue_.push_back(component);
 }
 
-namespace {
-void CollectHierarchy(GameObject* object, std::vector<GameObject*>& out) {
+// Marks as it collects: an object queued twice, or under another queued root, is destroyed once.
+void Engine::CollectHierarchy(GameObject* object, std::vector<GameObject*>& out) {
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
     out.push_back(object);
     for (Transform* child : object->GetTransform().Children()) CollectHierarchy(child->Owner(), out);
 }
-}  // namespace
 
 void Engine::DestroyPending() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
@@ -204,13 +245,12 @@ void Engine::DestroyPending() {
         std::vector<GameObject*> roots;
         roots.swap(destroyQueue_);
         std::vector<GameObject*> doomed;
-        for (GameObject* root : roots)
-            if (!root->destroyPending_) CollectHierarchy(root, doomed);
-        for (GameObject* object : doomed) object->destroyPending_ = true;
+        for (GameObject* root : roots) CollectHierarchy(root, doomed);
         for (GameObject* object : doomed)
             for (auto& c : object->components_) DeactivateComponent(*c);
         for (GameObject* object : doomed) {
             for (auto& c : object->components_) {
+                SK_ASSERT(!c->destroyPending_, "a component is destroyed twice");
                 c->destroyPending_ = true;
                 CancelInvokes(c.get(), nullptr);
                 StopRoutinesOf(c.get());
@@ -218,7 +258,7 @@ void Engine::DestroyPending() {
             }
         }
         for (GameObject* object : doomed)
-            for (auto& m : modules_) m->OnObjectDestroyed(*object);
+            ForEachModule([object](EngineModule& m) { m.OnObjectDestroyed(*object); });
         std::erase_if(components_, [](Component* c) { return c && c->destroyPending_; });
         for (GameObject* object : doomed) {
             Transform& t = object->transform_;
@@ -284,6 +324,8 @@ void Engine::RunInvokes() {
             it->due += it->repeat;
         else
             invokes_.erase(it);
+        SK_ASSERT(!owner->owner_->destroyPending_,
+                  "a delayed call reached a component of a destroyed object");
         owner->CallMethod(d.method);
     }
 }

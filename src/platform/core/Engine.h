@@ -3,21 +3,31 @@
 //
 // Order of one frame:
 //  (1) modules poll input and deliver outside messages; queued messages by name are delivered
+// (each module hook runs for the modules in slot order, ModuleSlot in Module.h)
 //  (2) fixed steps of 0.02 s of scaled time: FixedUpdate hooks, a physics step, trigger events
 //  (3) Start of new components, Update hooks; due delayed calls and routines; tween runs
 //  (4) LateUpdate hooks  (5) render  (6) UI passes (layout, repaint), each calling OnGUI
 //  (7) end-of-frame routine waits, destruction, a pending scene switch
+//
+// Everything of one run lives here or in a module the engine owns: modules in typed slots, the component
+// registries, and per-run state of the engine layer (screen, store binding, UI pass, ...) through RunState.
+// Creating an engine first runs the game's reset hook, so the game's own statics start blank as well.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Module.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RunState.h"
 
 namespace sk {
 
@@ -52,18 +62,36 @@ public:
 
     void RunFrame(float realDeltaSeconds);
 
-    // Modules.
+    // The game installs what clears its own statics; every engine created afterwards runs it first.
+    static void SetResetHook(void (*hook)());
+
+    // Modules, one per slot (T::kSlot); the slot, not the order of adding, decides when its hooks run.
     template <class T>
     T* AddModule(std::unique_ptr<T> module) {
+        static_assert(std::is_base_of_v<EngineModule, T>);
         T* raw = module.get();
-        modules_.push_back(std::move(module));
+        PlaceModule(T::kSlot, std::move(module));
         return raw;
     }
+    // The module in T's slot, or null.
     template <class T>
     T* GetModule() const {
-        for (const auto& m : modules_)
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
-        return nullptr;
+        static_assert(std::is_base_of_v<EngineModule, T>);
+        return static_cast<T*>(modules_[static_cast<size_t>(T::kSlot)].get());
+    }
+
+    // This engine's instance of T, made on first use, destroyed after the objects and modules.
+    template <class T>
+    T& RunState() {
+        const size_t id = detail::RunStateId<T>();
+        if (runState_.size() <= id) runState_.resize(id + 1);
+        if (!runState_[id]) runState_[id] = std::make_shared<T>();
+        return *static_cast<T*>(runState_[id].get());
+    }
+    // The live components of kind T.
+    template <class T>
+    Registry<T>& RegistryOf() {
+        return RunState<Registry<T>>();
     }
 
     TimeState& Clock() { return time_; }
@@ -118,6 +146,12 @@ public:
     void StopRoutinesOf(const Component* owner);
     bool Building() const { return buildDepth_ > 0; }
     void QueueActivation(GameObject* object) { pendingActivation_.push_back(object); }
+    // Around an object's change of active-in-hierarchy (nested for its children); zero between changes.
+    void BeginActivation() { ++activationDepth_; }
+    void EndActivation() {
+        SK_ASSERT(activationDepth_ > 0, "an activation change ended that never began");
+        --activationDepth_;
+    }
 
 private:
     struct InvokeEntry {
@@ -141,6 +175,9 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
 
+    void PlaceModule(ModuleSlot slot, std::unique_ptr<EngineModule> module);
+    template <class Hook>
+    void ForEachModule(Hook hook);
     void AdvanceClock(float realDeltaSeconds);
     void RunFixedSteps();
     void RunStarts();
@@ -150,6 +187,7 @@ private:
     bool Resume(RoutineEntry& entry);
     void RunGuiPasses();
     void DestroyPending();
+    static void CollectHierarchy(GameObject* object, std::vector<GameObject*>& out);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void SwitchScene(int index);
@@ -157,9 +195,11 @@ private:
     template <class Hook>
     void ForEachLiveComponent(Hook hook);
 
+    // Declared first so it is destroyed last: component destructors leave their registries.
+    std::vector<std::shared_ptr<void>> runState_;
     TimeState time_;
     std::mt19937 random_;
-    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::array<std::unique_ptr<EngineModule>, kModuleSlotCount> modules_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<GameObject*> pendingActivation_;
@@ -176,6 +216,7 @@ private:
     int activeSceneIndex_ = -1;
     int activeSceneId_ = 0;
     int buildDepth_ = 0;
+    int activationDepth_ = 0;
     uint64_t nextOrder_ = 0;
     uint64_t nextRoutineId_ = 1;
     bool quitRequested_ = false;

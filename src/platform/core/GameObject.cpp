@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -69,6 +70,7 @@ void GameObject::RefreshActive() {
     if (nowActive == activeInHierarchy_) return;
     activeInHierarchy_ = nowActive;
     Engine& engine = Engine::Current();
+    engine.BeginActivation();
     if (nowActive) {
         if (engine.Building()) {
             engine.QueueActivation(this);
@@ -84,10 +86,13 @@ void GameObject::RefreshActive() {
     // Copy: a hook may re-parent a child.
     const std::vector<Transform*> children = transform_.Children();
     for (Transform* child : children) child->Owner()->RefreshActive();
+    engine.EndActivation();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    SK_ASSERT(!destroyPending_, "a component was added to an object that is being destroyed");
     Component* raw = component.get();
+    SK_ASSERT(!raw->owner_, "a component was attached to a second object");
     raw->owner_ = this;
     components_.push_back(std::move(component));
     Engine& engine = Engine::Current();

@@ -1,5 +1,7 @@
 #include "platform/core/Screen.h"
 
+#include "platform/core/Engine.h"
+
 namespace sk {
 namespace {
 struct ScreenState {
@@ -9,22 +11,29 @@ struct ScreenState {
     std::function<void(bool)> handler;
 };
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return Engine::Current().RunState<ScreenState>();
 }
 }  // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
 void Screen::SetSize(int width, int height) {
     State().width = width > 0 ? width : 1;
     State().height = height > 0 ? height : 1;
 }
-bool Screen::FullScreen() { return State().fullScreen; }
+bool Screen::FullScreen() {
+    return State().fullScreen;
+}
 void Screen::SetFullScreen(bool fullScreen) {
     State().fullScreen = fullScreen;
     if (State().handler) State().handler(fullScreen);
 }
-void Screen::SetFullScreenHandler(std::function<void(bool)> handler) { State().handler = std::move(handler); }
+void Screen::SetFullScreenHandler(std::function<void(bool)> handler) {
+    State().handler = std::move(handler);
+}
 
 }  // namespace sk

@@ -1,5 +1,6 @@
-// The size of the game's screen in pixels, and full-screen mode. Headless runs have a fixed 1280 x 800
-// screen; the window backend keeps the size current and performs full-screen switches.
+// The size of the game's screen in pixels, and full-screen mode, of the current engine. Every engine starts
+// at 1280 x 800 (the fixed screen of headless runs); the window backend keeps the size current and performs
+// full-screen switches.
 #pragma once
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/RectTransform.h"
@@ -11,28 +12,27 @@
 
 namespace sk::ui {
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+Registry<Canvas>& Live() {
+    return Engine::Current().RegistryOf<Canvas>();
 }
 constexpr float kDefaultOrthographicSize = 5.0f;
 constexpr float kUiCameraDepth = 100.0f;
 }  // namespace
 
 Canvas::Canvas() {
-    Registry().push_back(this);
+    Live().Add(this);
 }
 Canvas::~Canvas() {
-    std::erase(Registry(), this);
+    Live().Remove(this);
 }
 
 const std::vector<Canvas*>& Canvas::All() {
-    return Registry();
+    return Live().All();
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {
     std::vector<Canvas*> order;
-    for (Canvas* c : Registry())
+    for (Canvas* c : Live().All())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace sk::ui {
@@ -19,6 +20,7 @@ constexpr int kMinPixels = 1;
 constexpr int kMaxPixels = 512;
 constexpr int kProbePixels = 16;
 
+// SDL_ttf is started once for the process, like the SDL library itself.
 bool TtfReady() {
     static const bool ready = [] {
         if (TTF_WasInit() > 0 || TTF_Init() == 0) return true;
@@ -72,8 +74,12 @@ Image ToImage(SDL_Surface* surface) {
     return image;
 }
 
+// The font setting is the run's; the font it resolves to is a file cache shared by the process, since
+// finding and opening a font file costs far more than a frame and gives the same font every time.
+struct FontSetting {
+    std::string path;
+};
 struct DefaultFont {
-    std::string settingPath;
     std::string resolvedFor;  // the request the font below answers
     bool resolved = false;
     std::shared_ptr<Font> font;
@@ -81,6 +87,9 @@ struct DefaultFont {
 DefaultFont& DefaultState() {
     static DefaultFont state;
     return state;
+}
+std::string SettingPath() {
+    return Engine::Exists() ? Engine::Current().RunState<FontSetting>().path : "";
 }
 
 }  // namespace
@@ -139,15 +148,16 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
 }
 
 void Font::SetDefaultPath(const std::string& path) {
-    DefaultState().settingPath = path;
+    Engine::Current().RunState<FontSetting>().path = path;
 }
 
 std::shared_ptr<Font> Font::Default() {
     DefaultFont& state = DefaultState();
+    const std::string settingPath = SettingPath();
     const char* env = std::getenv("SKYLARK_FONT");
-    const std::string request = env && *env                  ? std::string("env:") + env
-                                : !state.settingPath.empty() ? "setting:" + state.settingPath
-                                                             : std::string("fontconfig");
+    const std::string request = env && *env            ? std::string("env:") + env
+                                : !settingPath.empty() ? "setting:" + settingPath
+                                                       : std::string("fontconfig");
     if (state.resolved && state.resolvedFor == request) return state.font;
     state.resolved = true;
     state.resolvedFor = request;
@@ -157,11 +167,11 @@ std::shared_ptr<Font> Font::Default() {
         state.font = Open(env, 0, why);
         if (!state.font)
             log::Error("font '{}' named by SKYLARK_FONT cannot be opened ({}); texts draw nothing", env, why);
-    } else if (!state.settingPath.empty()) {
-        state.font = Open(state.settingPath, 0, why);
+    } else if (!settingPath.empty()) {
+        state.font = Open(settingPath, 0, why);
         if (!state.font)
-            log::Error("font '{}' of the font setting cannot be opened ({}); texts draw nothing",
-                       state.settingPath, why);
+            log::Error("font '{}' of the font setting cannot be opened ({}); texts draw nothing", settingPath,
+                       why);
     } else {
         int index = 0;
         const std::string path = MatchFamily(kFamily, index);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace sk {
@@ -11,12 +12,20 @@ struct PassState {
     bool open = false;
     glm::mat3 matrix{1.0f};
     Draw2D* target = nullptr;
+    glm::vec4 color{1.0f};
 };
 PassState& State() {
-    static PassState state;
-    return state;
+    return Engine::Current().RunState<PassState>();
 }
 }  // namespace
+
+Gui::PassColor& Gui::PassColor::operator=(const glm::vec4& value) {
+    State().color = value;
+    return *this;
+}
+Gui::PassColor::operator glm::vec4() const {
+    return State().color;
+}
 
 GuiPass Gui::CurrentPass() {
     return State().pass;
@@ -31,7 +40,7 @@ void Gui::BeginPass(GuiPass pass, Draw2D* target) {
     s.open = true;
     s.matrix = glm::mat3(1.0f);
     s.target = pass == GuiPass::Repaint ? target : nullptr;
-    color = glm::vec4(1.0f);
+    s.color = glm::vec4(1.0f);
 }
 
 void Gui::EndPass() {
@@ -110,7 +119,7 @@ void Gui::DrawTexture(const Rect& rect, const std::shared_ptr<Texture>& texture)
     if (!s.open || s.pass != GuiPass::Repaint || !s.target || !texture) return;
     Quad2D q = TransformedQuad(s.matrix, rect);
     q.texture = texture;
-    q.color = color;
+    q.color = s.color;
     s.target->Draw(q);
 }
 

@@ -41,7 +41,12 @@ class Gui {
     // angles.
     static void RotateAroundPivot(float angleDegrees, glm::vec2 pivot);
 
-    inline static glm::vec4 color{1.0f};
+    // The tint of what is drawn next; it lives in the current engine's pass state, like the matrix.
+    struct PassColor {
+        PassColor& operator=(const glm::vec4& value);
+        operator glm::vec4() const;
+    };
+    inline static PassColor color;
 
     // The quad DrawTexture records for `rect` under `matrix`: a rectangle turned about a pivot. A matrix
     // made of turns, uniform scales and moves is met exactly; shear and uneven scale under a turn are

@@ -21,6 +21,7 @@ class Draw2D;
 
 class GuiModule : public EngineModule {
   public:
+    static constexpr ModuleSlot kSlot = ModuleSlot::Gui;
     GuiModule();
     ~GuiModule() override;
 

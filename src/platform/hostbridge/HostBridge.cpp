@@ -1,25 +1,16 @@
 #include "platform/hostbridge/HostBridge.h"
 
-#include "platform/hostbridge/DesktopHost.h"
+#include "platform/core/Engine.h"
+#include "platform/hostbridge/HostModule.h"
 
 namespace sk {
-namespace {
-
-Host* current = nullptr;
-
-Host& LoggingOnlyHost() {
-    static DesktopHost host;
-    return host;
-}
-
-}  // namespace
 
 void HostBridge::Set(Host* host) {
-    current = host;
+    HostModule::Of(Engine::Current()).Use(host);
 }
 
 Host* HostBridge::Current() {
-    return current ? current : &LoggingOnlyHost();
+    return HostModule::Of(Engine::Current()).Current();
 }
 
 }  // namespace sk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Engine.h"
 #include "platform/input/InputSource.h"
 
 namespace sk {
@@ -27,10 +28,6 @@ const std::vector<std::pair<Key, const char*>>& KeyNames() {
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-InputState& FallbackState() {
-    static InputState state;
-    return state;
 }
 }  // namespace
 
@@ -61,7 +58,8 @@ void InputState::BeginFrame() {
 
 InputState& Input::State() {
     InputModule* module = InputModule::Current();
-    return module ? module->State() : FallbackState();
+    // An engine without an input module reads a blank state of its own: nothing held, neutral tilt.
+    return module ? module->State() : Engine::Current().RunState<InputState>();
 }
 int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
 Touch Input::GetTouch(int index) {

@@ -16,6 +16,7 @@ public:
 
 class InputModule : public EngineModule {
 public:
+    static constexpr ModuleSlot kSlot = ModuleSlot::Input;
     explicit InputModule(std::unique_ptr<InputSource> source);
     static InputModule* Current();
 

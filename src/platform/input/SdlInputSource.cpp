@@ -182,6 +182,7 @@ struct SdlInputSource::Impl {
 // ---- start and stop -------------------------------------------------------------------------------
 
 void SdlInputSource::Impl::Start() {
+    // Once per process: a missing SDL subsystem is a fact of the machine, not of one run.
     static bool eventsLogged = false, controllersLogged = false, sensorLogged = false;
     eventsUp = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     if (!eventsUp) LogOnce(eventsLogged, "SDL events");

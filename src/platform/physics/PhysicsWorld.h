@@ -29,6 +29,7 @@ struct WorldImpl;
 
 class PhysicsWorld : public EngineModule {
   public:
+    static constexpr ModuleSlot kSlot = ModuleSlot::Physics;
     static constexpr int kIgnoreRaycastLayer = 2;  // objects on this layer are never hit by rays
 
     PhysicsWorld();

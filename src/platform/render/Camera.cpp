@@ -5,30 +5,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 
 namespace sk {
 namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+Registry<Camera>& Live() {
+    return Engine::Current().RegistryOf<Camera>();
 }
 }  // namespace
 
 Camera::Camera() {
-    Registry().push_back(this);
+    Live().Add(this);
 }
 Camera::~Camera() {
-    std::erase(Registry(), this);
+    Live().Remove(this);
 }
 
 const std::vector<Camera*>& Camera::All() {
-    return Registry();
+    return Live().All();
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : Registry())
+    for (Camera* c : Live().All())
         if (c->IsActiveAndEnabled() && c->GetGameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }

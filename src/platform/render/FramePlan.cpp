@@ -106,9 +106,8 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     pass.pixelRect = camera.PixelRect();
     pass.clear = camera.clearFlags;
     pass.background = camera.backgroundColor;
-    pass.sky = camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox
-                   ? RenderSettings::skybox.get()
-                   : nullptr;
+    const std::shared_ptr<Material>& skybox = RenderSettings::skybox;
+    pass.sky = camera.clearFlags == CameraClearFlags::Skybox && skybox ? skybox.get() : nullptr;
     pass.opaque.clear();
     pass.transparent.clear();
     pass.particles.clear();

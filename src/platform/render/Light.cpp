@@ -2,29 +2,29 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 
 namespace sk {
 namespace {
-std::vector<Light*>& Registry() {
-    static std::vector<Light*> lights;
-    return lights;
+Registry<Light>& Live() {
+    return Engine::Current().RegistryOf<Light>();
 }
 }  // namespace
 
 Light::Light() {
-    Registry().push_back(this);
+    Live().Add(this);
 }
 Light::~Light() {
-    std::erase(Registry(), this);
+    Live().Remove(this);
 }
 
 const std::vector<Light*>& Light::All() {
-    return Registry();
+    return Live().All();
 }
 
 Light* Light::Main() {
-    for (Light* l : Registry())
+    for (Light* l : Live().All())
         if (l->IsActiveAndEnabled()) return l;
     return nullptr;
 }

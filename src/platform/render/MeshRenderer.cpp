@@ -2,32 +2,32 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
 namespace sk {
 namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
+Registry<MeshRenderer>& Live() {
+    return Engine::Current().RegistryOf<MeshRenderer>();
 }
 }  // namespace
 
 MeshRenderer::MeshRenderer() {
-    Registry().push_back(this);
+    Live().Add(this);
 }
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material> material)
     : mesh(std::move(mesh_)), material_(std::move(material)) {
-    Registry().push_back(this);
+    Live().Add(this);
 }
 
 MeshRenderer::~MeshRenderer() {
-    std::erase(Registry(), this);
+    Live().Remove(this);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
-    return Registry();
+    return Live().All();
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

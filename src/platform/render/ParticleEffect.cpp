@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace sk {
 namespace {
-std::vector<ParticleEffect*>& Registry() {
-    static std::vector<ParticleEffect*> effects;
-    return effects;
+Registry<ParticleEffect>& Live() {
+    return Engine::Current().RegistryOf<ParticleEffect>();
 }
 // Each effect draws from its own little generator so effects never disturb the game's random numbers.
 uint32_t g_nextSeed = 0x9E3779B9u;
@@ -20,15 +20,15 @@ uint32_t g_nextSeed = 0x9E3779B9u;
 
 ParticleEffect::ParticleEffect(const ParticleSettings& s) : settings(s), seed_(g_nextSeed) {
     g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
-    Registry().push_back(this);
+    Live().Add(this);
 }
 
 ParticleEffect::~ParticleEffect() {
-    std::erase(Registry(), this);
+    Live().Remove(this);
 }
 
 const std::vector<ParticleEffect*>& ParticleEffect::All() {
-    return Registry();
+    return Live().All();
 }
 
 float ParticleEffect::Next01() {

@@ -30,6 +30,7 @@ RenderModule::RenderModule(Window& window, RenderModuleSettings settings)
       settings_(settings),
       overlay_(std::make_unique<Draw2D>(true)),
       scratch_(std::make_unique<Scratch>()) {
+    window.BindScreen();
     // Building the programs now keeps the first frame from paying for it.
     if (!gl::Device::Get()) log::Error("the renderer cannot draw: its shaders did not build");
 }
@@ -45,13 +46,14 @@ gl::FrameLighting CurrentLighting() {
         l.lightColor = glm::vec3(sun->color) * sun->intensity;
         l.hasLight = true;
     }
-    l.ambient = glm::vec3(RenderSettings::ambientLight);
-    if (RenderSettings::fog) {
-        const float start = RenderSettings::fogStartDistance;
-        const float end = std::max(RenderSettings::fogEndDistance, start + 1e-3f);
+    const RenderLook& look = Engine::Current().RunState<RenderLook>();
+    l.ambient = glm::vec3(look.ambientLight);
+    if (look.fog) {
+        const float start = look.fogStartDistance;
+        const float end = std::max(look.fogEndDistance, start + 1e-3f);
         l.fog = {1.0f, end, 1.0f / (end - start)};
     }
-    l.fogColor = glm::vec3(RenderSettings::fogColor);
+    l.fogColor = glm::vec3(look.fogColor);
     l.time = Engine::Exists() ? static_cast<float>(Engine::Current().Clock().unscaledTime) : 0.0f;
     return l;
 }

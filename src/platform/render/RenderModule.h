@@ -30,6 +30,7 @@ struct RenderModuleSettings {
 
 class RenderModule : public EngineModule {
   public:
+    static constexpr ModuleSlot kSlot = ModuleSlot::Render;
     // Headless.
     RenderModule();
     // Draws into `window`, which must outlive the module.

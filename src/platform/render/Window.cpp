@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/gl/Context.h"
@@ -83,9 +84,6 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->SyncSize();
-    Screen::SetFullScreen(settings.fullScreen);
-    Window* raw = window.get();
-    Screen::SetFullScreenHandler([raw](bool on) { raw->SetFullScreen(on); });
     log::Info("window {}x{} on '{}': {}", window->Width(), window->Height(), SDL_GetCurrentVideoDriver(),
               window->GlVersion());
     return window;
@@ -93,8 +91,15 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
+void Window::BindScreen() {
+    Screen::SetFullScreen(impl_->fullScreen);
+    Screen::SetFullScreenHandler([this](bool on) { SetFullScreen(on); });
+    SyncSize();
+}
+
 Window::~Window() {
-    Screen::SetFullScreenHandler(nullptr);
+    // The switch handler is the engine's; an engine that is already gone took it along.
+    if (Engine::Exists()) Screen::SetFullScreenHandler(nullptr);
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     gl::OnContextDestroying();
     SDL_GL_DeleteContext(impl_->context);
@@ -110,11 +115,10 @@ void Window::SyncSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(impl_->window, &w, &h);
     if (w <= 0 || h <= 0) return;  // minimised
-    if (w != impl_->width || h != impl_->height || Screen::Width() != w || Screen::Height() != h) {
-        impl_->width = w;
-        impl_->height = h;
-        Screen::SetSize(w, h);
-    }
+    impl_->width = w;
+    impl_->height = h;
+    // A window may open before the engine that draws into it; the renderer binds it then.
+    if (Engine::Exists() && (Screen::Width() != w || Screen::Height() != h)) Screen::SetSize(w, h);
 }
 
 int Window::Width() const {

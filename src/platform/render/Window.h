@@ -35,6 +35,8 @@ class Window {
     void Present();
     // Re-reads the drawable size into Screen (after a resize); cheap, called every frame by the renderer.
     void SyncSize();
+    // Makes the current engine's Screen follow this window: its size, its full-screen flag and switches.
+    void BindScreen();
     int Width() const;  // drawable pixels
     int Height() const;
     // Drawable pixels per window point (above 1 on high-density displays): SDL reports pointer positions in

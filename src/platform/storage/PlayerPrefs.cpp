@@ -2,25 +2,32 @@
 
 #include <memory>
 
+#include "platform/core/Engine.h"
+
 namespace sk {
 namespace {
 
-SettingsStore* current = nullptr;
+struct StoreBinding {
+    SettingsStore* store = nullptr;
+    // Made on first need, so values set before Use() still read back consistently within the run.
+    std::unique_ptr<SettingsStore> memory;
+};
 
-// One per process, made on first need, so values set before Use() still read back consistently.
-SettingsStore& MemoryStore() {
-    static std::unique_ptr<SettingsStore> store = SettingsStore::OpenInMemory();
-    return *store;
+StoreBinding& Binding() {
+    return Engine::Current().RunState<StoreBinding>();
 }
 
 }  // namespace
 
 void PlayerPrefs::Use(SettingsStore* store) {
-    current = store;
+    Binding().store = store;
 }
 
 SettingsStore& PlayerPrefs::Current() {
-    return current ? *current : MemoryStore();
+    StoreBinding& binding = Binding();
+    if (binding.store) return *binding.store;
+    if (!binding.memory) binding.memory = SettingsStore::OpenInMemory();
+    return *binding.memory;
 }
 
 }  // namespace sk

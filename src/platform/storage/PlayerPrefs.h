@@ -1,6 +1,6 @@
-// The settings store as the game sees it: static calls on the process-wide current store.
-// The app opens the store and hands it over with Use(); until then (and in tests that never call
-// Use) the calls work on a store in memory, so nothing needs a file to run.
+// The settings store as the game sees it: static calls on the current engine's store. The app opens the
+// store and hands it over with Use(); until then (and in tests that never call Use) the calls work on a
+// store in memory of that engine's own, so nothing needs a file to run and no run sees another's values.
 #pragma once
 #include <string>
 

@@ -17,6 +17,7 @@ class GameObject;
 
 class TweenModule : public EngineModule {
   public:
+    static constexpr ModuleSlot kSlot = ModuleSlot::Tween;
     // The tween service of the current engine, or null when it has none.
     static TweenModule* Current();
 

@@ -4,6 +4,7 @@
 
 namespace sk::gl {
 namespace {
+// The GL context is the process's (one window at a time), not a run's: engines come and go within it.
 int g_generation = 0;
 int g_lastGeneration = 0;
 bool g_es = false;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -17,9 +19,6 @@
 
 namespace sk::gl {
 namespace {
-
-Device* g_device = nullptr;
-int g_deviceGeneration = 0;
 
 const char* Header() {
     return ContextIsEs() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
@@ -84,35 +83,43 @@ uint8_t ToByte(float v) {
 
 }  // namespace
 
+// The engine's device, for the context it was made in; freed with the engine or when that context closes.
+struct Device::Slot {
+    std::unique_ptr<Device> device;
+    int generation = 0;
+
+    ~Slot() { Free(); }
+    void Free() {
+        if (!device) return;
+        const Device& d = *device;
+        if (generation == ContextGeneration()) {
+            for (GLuint p :
+                 {d.mesh.id, d.meshTextured.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+                if (p) glDeleteProgram(p);
+            const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
+            glDeleteVertexArrays(3, vaos);
+            const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo};
+            glDeleteBuffers(3, buffers);
+        }
+        device.reset();
+    }
+};
+
 Device* Device::Get() {
-    if (!ContextAlive()) return nullptr;
-    if (g_device && g_deviceGeneration != ContextGeneration()) {
-        // Left over from a context that went without telling us; its GL names died with it.
-        delete g_device;
-        g_device = nullptr;
+    if (!ContextAlive() || !Engine::Exists()) return nullptr;
+    Slot& slot = Engine::Current().RunState<Slot>();
+    // One left over from a context that went without telling us frees nothing: its GL names died with it.
+    if (slot.device && slot.generation != ContextGeneration()) slot.Free();
+    if (!slot.device) {
+        slot.device = std::make_unique<Device>();
+        slot.generation = ContextGeneration();
+        if (!slot.device->Init()) slot.device->failed_ = true;
     }
-    if (!g_device) {
-        g_device = new Device();
-        g_deviceGeneration = ContextGeneration();
-        if (!g_device->Init()) g_device->failed_ = true;
-    }
-    return g_device->failed_ ? nullptr : g_device;
+    return slot.device->failed_ ? nullptr : slot.device.get();
 }
 
 void Device::Destroy() {
-    if (!g_device) return;
-    Device& d = *g_device;
-    if (g_deviceGeneration == ContextGeneration()) {
-        for (GLuint p :
-             {d.mesh.id, d.meshTextured.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
-            if (p) glDeleteProgram(p);
-        const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
-        glDeleteVertexArrays(3, vaos);
-        const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo};
-        glDeleteBuffers(3, buffers);
-    }
-    delete g_device;
-    g_device = nullptr;
+    if (Engine::Exists()) Engine::Current().RunState<Slot>().Free();
 }
 
 bool Device::Init() {

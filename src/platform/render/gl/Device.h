@@ -1,6 +1,7 @@
-// The GL objects of the current context: compiled programs with their uniform locations, the shared
-// buffers of the dynamic passes, and uploads of meshes and textures. Made on first use after a window
-// opens its context, freed when it closes. Internal to platform/render; no GL headers here.
+// The GL objects of the current engine in the current context: compiled programs with their uniform
+// locations, the shared buffers of the dynamic passes, and uploads of meshes and textures. Made on first use
+// after a window opens its context, freed with the engine or when the context closes, whichever is first.
+// Internal to platform/render; no GL headers here.
 #pragma once
 #include <cstdint>
 
@@ -42,10 +43,10 @@ struct BlitProgram {
 
 class Device {
   public:
-    // The device of the current context, made on first use; null without a context or if a program failed
-    // to build (logged once).
+    // The current engine's device, made on first use; null without an engine, without a context or if a
+    // program failed to build (logged once).
     static Device* Get();
-    // Frees every GL object (the context must still be current).
+    // Frees every GL object of the current engine's device (the context must still be current).
     static void Destroy();
 
     MeshProgram mesh;          // untextured materials
@@ -68,6 +69,7 @@ class Device {
     void EnsureQuadIndices(int quads);
 
   private:
+    struct Slot;
     bool Init();
     bool failed_ = false;
 };
