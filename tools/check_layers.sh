@@ -5,10 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Tests of the engine layer's backends feed the library itself: real SDL events, a foreign SQLite file.
+# Tests of the engine layer's backends feed the library itself: real SDL events, foreign and damaged
+# SQLite files.
 allowed=(
     "tests/sdl_backends_test.cpp SDL"
     "tests/storage_test.cpp SQLite"
+    "tests/store_bad_input_test.cpp SQLite"
 )
 
 game_dirs='art|state|flight|missions|hud|frontend|ui|notifications|host|scenes|app'

@@ -86,6 +86,7 @@ const std::vector<std::string>& ClipNames() {
 }
 
 sk::AudioClipPtr Clip(const std::string& name) {
+    // Shared by every engine of the process: the samples depend on the name alone.
     static std::map<std::string, sk::AudioClipPtr> clips;
     auto& clip = clips[name];
     if (!clip) clip = std::make_shared<sk::AudioClip>(name, [name] { return SynthesizeClip(name); });

@@ -188,7 +188,6 @@ private:
     void RunGuiPasses();
     void DestroyPending();
     static void CollectHierarchy(GameObject* object, std::vector<GameObject*>& out);
-    void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void SwitchScene(int index);
     int SceneIndex(const std::string& name) const;

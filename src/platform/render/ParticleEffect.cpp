@@ -15,11 +15,19 @@ Registry<ParticleEffect>& Live() {
     return Engine::Current().RegistryOf<ParticleEffect>();
 }
 // Each effect draws from its own little generator so effects never disturb the game's random numbers.
-uint32_t g_nextSeed = 0x9E3779B9u;
+// The seeds run per engine, so a second run in one process sees the same particles as a fresh process.
+struct SeedSequence {
+    uint32_t next = 0x9E3779B9u;
+};
+uint32_t NextSeed() {
+    uint32_t& next = Engine::Current().RunState<SeedSequence>().next;
+    const uint32_t seed = next;
+    next = next * 1664525u + 1013904223u;
+    return seed;
+}
 }  // namespace
 
-ParticleEffect::ParticleEffect(const ParticleSettings& s) : settings(s), seed_(g_nextSeed) {
-    g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
+ParticleEffect::ParticleEffect(const ParticleSettings& s) : settings(s), seed_(NextSeed()) {
     Live().Add(this);
 }
 
