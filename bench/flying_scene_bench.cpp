@@ -43,10 +43,18 @@ void Frames(benchmark::State& state, bool flat) {
     state.counters["peakMB"] = PeakMegabytes();
 }
 
-void FlyingSceneFrame(benchmark::State& state) { Frames(state, false); }
-void BareFrameSameTriangles(benchmark::State& state) { Frames(state, true); }
+void FlyingSceneFrame(benchmark::State& state) {
+    Frames(state, false);
+}
+void BareFrameSameTriangles(benchmark::State& state) {
+    Frames(state, true);
+}
 BENCHMARK(FlyingSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(5);
-BENCHMARK(BareFrameSameTriangles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(5);
+BENCHMARK(BareFrameSameTriangles)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(5);
 
 void StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

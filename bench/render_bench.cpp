@@ -26,9 +26,7 @@ struct Rig {
     std::unique_ptr<bench::Game> game;
     sk::RenderModule* module = nullptr;
 
-    ~Rig() {
-        game.reset();
-    }
+    ~Rig() { game.reset(); }
 };
 
 // Terrain, a scatter of trees and rocks, and the sky: about 20k triangles in view, in the game's own

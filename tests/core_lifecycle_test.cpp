@@ -16,7 +16,8 @@ std::vector<std::string> Only(const Journal& j, const std::vector<std::string>& 
     std::vector<std::string> out;
     for (const auto& entry : j)
         for (const auto& h : hooks)
-            if (entry.size() >= h.size() && entry.compare(entry.size() - h.size(), h.size(), h) == 0) out.push_back(entry);
+            if (entry.size() >= h.size() && entry.compare(entry.size() - h.size(), h.size(), h) == 0)
+                out.push_back(entry);
     return out;
 }
 
@@ -94,41 +95,46 @@ void PrintTo(const ActivationCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Activation,
-    ::testing::Values(
-        ActivationCase{"ParentOff", [](auto* p, auto*, auto*) { p->SetActive(false); }, {"c.OnDisable"}},
-        ActivationCase{"ParentOffOn", [](auto* p, auto*, auto*) { p->SetActive(false); p->SetActive(true); },
-                       {"c.OnDisable", "c.OnEnable"}},
-        ActivationCase{"ChildOffThenParentOffOn",
-                       [](auto* p, auto* c, auto*) {
-                           c->SetActive(false);
-                           p->SetActive(false);
-                           p->SetActive(true);
-                       },
-                       {"c.OnDisable"}},
-        ActivationCase{"ComponentDisabledThenEnabled",
-                       [](auto*, auto*, auto* r) {
-                           r->SetEnabled(false);
-                           r->SetEnabled(true);
-                       },
-                       {"c.OnDisable", "c.OnEnable"}},
-        ActivationCase{"DisabledComponentIgnoresObjectToggle",
-                       [](auto* p, auto*, auto* r) {
-                           r->SetEnabled(false);
-                           p->SetActive(false);
-                           p->SetActive(true);
-                       },
-                       {"c.OnDisable"}},
-        ActivationCase{"ReparentUnderInactive",
-                       [](auto* p, auto* c, auto*) {
-                           auto* off = sk::GameObject::Create("off");
-                           off->SetActive(false);
-                           c->GetTransform().SetParent(&off->GetTransform());
-                           (void)p;
-                       },
-                       {"c.OnDisable"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Activation,
+                         ::testing::Values(ActivationCase{"ParentOff",
+                                                          [](auto* p, auto*, auto*) { p->SetActive(false); },
+                                                          {"c.OnDisable"}},
+                                           ActivationCase{"ParentOffOn",
+                                                          [](auto* p, auto*, auto*) {
+                                                              p->SetActive(false);
+                                                              p->SetActive(true);
+                                                          },
+                                                          {"c.OnDisable", "c.OnEnable"}},
+                                           ActivationCase{"ChildOffThenParentOffOn",
+                                                          [](auto* p, auto* c, auto*) {
+                                                              c->SetActive(false);
+                                                              p->SetActive(false);
+                                                              p->SetActive(true);
+                                                          },
+                                                          {"c.OnDisable"}},
+                                           ActivationCase{"ComponentDisabledThenEnabled",
+                                                          [](auto*, auto*, auto* r) {
+                                                              r->SetEnabled(false);
+                                                              r->SetEnabled(true);
+                                                          },
+                                                          {"c.OnDisable", "c.OnEnable"}},
+                                           ActivationCase{"DisabledComponentIgnoresObjectToggle",
+                                                          [](auto* p, auto*, auto* r) {
+                                                              r->SetEnabled(false);
+                                                              p->SetActive(false);
+                                                              p->SetActive(true);
+                                                          },
+                                                          {"c.OnDisable"}},
+                                           ActivationCase{"ReparentUnderInactive",
+                                                          [](auto* p, auto* c, auto*) {
+                                                              auto* off = sk::GameObject::Create("off");
+                                                              off->SetActive(false);
+                                                              c->GetTransform().SetParent(
+                                                                  &off->GetTransform());
+                                                              (void)p;
+                                                          },
+                                                          {"c.OnDisable"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, ObjectCreatedInactiveAwakensOnFirstActivation) {
     Journal j;  // outlives the engine, whose teardown still reports hooks

@@ -13,7 +13,7 @@ using Journal = std::vector<std::string>;
 
 template <sk::ModuleSlot Slot>
 class Probe : public sk::EngineModule {
-  public:
+public:
     static constexpr sk::ModuleSlot kSlot = Slot;
     Probe(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
 
@@ -27,7 +27,7 @@ class Probe : public sk::EngineModule {
     }
     void EndFrame() override { Note("end"); }
 
-  private:
+private:
     void Note(const char* hook) { journal_.push_back(std::string(hook) + " " + name_); }
     Journal& journal_;
     std::string name_;

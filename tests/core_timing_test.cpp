@@ -10,7 +10,9 @@ namespace {
 using Journal = std::vector<std::string>;
 constexpr float kFrame = 1.0f / 60.0f;
 
-int Count(const Journal& j, const std::string& entry) { return static_cast<int>(std::count(j.begin(), j.end(), entry)); }
+int Count(const Journal& j, const std::string& entry) {
+    return static_cast<int>(std::count(j.begin(), j.end(), entry));
+}
 
 struct Fixture {
     Journal journal;  // outlives the engine, whose teardown still reports hooks
@@ -186,7 +188,8 @@ TEST(FixedSteps, PlanTable) {
         double carried = 0.0;
         for (size_t i = 0; i < c.frames.size(); ++i) {
             const sk::FixedStepPlan plan = sk::PlanFixedSteps(carried + c.frames[i], 0.02, 8);
-            EXPECT_EQ(plan.steps, c.expectedSteps[i]) << "frame " << i << " of a sequence starting " << c.frames[0];
+            EXPECT_EQ(plan.steps, c.expectedSteps[i])
+                << "frame " << i << " of a sequence starting " << c.frames[0];
             carried = plan.leftover;
         }
     }

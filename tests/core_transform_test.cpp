@@ -13,7 +13,8 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
 }
 
 TEST(Transform, EulerAnglesRoundTripInZeroTo360) {
-    const std::vector<glm::vec3> cases = {{0, 0, 0}, {10, 20, 30}, {-10, -20, -30}, {80, 190, 350}, {0, 270, 45}};
+    const std::vector<glm::vec3> cases = {
+        {0, 0, 0}, {10, 20, 30}, {-10, -20, -30}, {80, 190, 350}, {0, 270, 45}};
     for (glm::vec3 e : cases) {
         const glm::vec3 back = sk::EulerFromQuat(sk::QuatFromEuler(e));
         const glm::vec3 wrapped{sk::WrapAngle360(e.x), sk::WrapAngle360(e.y), sk::WrapAngle360(e.z)};

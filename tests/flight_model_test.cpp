@@ -20,7 +20,8 @@ TEST(FlightModel, GroundStartAtIdleStaysOnTheGround) {
     EXPECT_FLOAT_EQ(f.plane->velocityToAdd, 0.0f);
     EXPECT_FLOAT_EQ(StaticVariables::sliderVal, 0.01f) << "a throttle of 0 is raised to its floor";
     EXPECT_LT(f.plane->distance, 10.0f);
-    EXPECT_EQ(f.body->Constraints(), sk::RigidbodyConstraints::None) << "idle on the ground releases the freezes";
+    EXPECT_EQ(f.body->Constraints(), sk::RigidbodyConstraints::None)
+        << "idle on the ground releases the freezes";
 }
 
 TEST(FlightModel, FullThrottleTakesOffByTheStateRule) {
@@ -172,7 +173,8 @@ void PrintTo(const InputModeCase& c, std::ostream* os) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputMode,
-                         ::testing::Values(InputModeCase{false, 40.0f, "Axes"}, InputModeCase{true, 80.0f, "Tilt"}),
+                         ::testing::Values(InputModeCase{false, 40.0f, "Axes"},
+                                           InputModeCase{true, 80.0f, "Tilt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlightModel, ConstrainedAxesCarryNoVelocityAfterAStep) {
@@ -196,7 +198,8 @@ TEST(FlightModel, ControlSurfacesFollowTheSteering) {
     auto* wings = f.plane->GetGameObject()->GetComponentInChildren<FlightsWingsController>();
     ASSERT_TRUE(wings);
     ASSERT_FALSE(wings->sideWings.empty());
-    EXPECT_NEAR(sk::WrapAngle360(wings->sideWings[0]->GetTransform().LocalEulerAngles().x), 360.0f - 40.0f, 0.01f);
+    EXPECT_NEAR(sk::WrapAngle360(wings->sideWings[0]->GetTransform().LocalEulerAngles().x), 360.0f - 40.0f,
+                0.01f);
     EXPECT_NEAR(wings->backWings->GetTransform().LocalEulerAngles().y, 10.0f, 0.01f);
     EXPECT_NEAR(wings->backSideLeft->GetTransform().LocalEulerAngles().x, 20.0f, 0.01f);
     EXPECT_NEAR(wings->backSideRight->GetTransform().LocalEulerAngles().x, 340.0f, 0.01f);
@@ -211,7 +214,8 @@ TEST_P(EveryPlane, TakesOffFromTheRunwayWithinThirtySeconds) {
     StaticVariables::sliderVal = 1.0f;
     ASSERT_TRUE(f.Until([&] { return f.State() == FlightState::flying; }, 30.0f));
     f.game.Input().SetAxis("Vertical", -1.0f);
-    EXPECT_TRUE(f.Until([&] { return f.plane->distance > 30.0f; }, 30.0f - static_cast<float>(sk::Time::GameTime())))
+    EXPECT_TRUE(
+        f.Until([&] { return f.plane->distance > 30.0f; }, 30.0f - static_cast<float>(sk::Time::GameTime())))
         << "plane " << GetParam() << " did not climb to 30 within 30 s of game time";
 }
 

@@ -2,7 +2,6 @@
 // a single colour, or when the sky, the ground and the plane are not where the chase camera puts them.
 #include <gtest/gtest.h>
 
-
 #include "app/Runtime.h"
 #include "app/Session.h"
 #include "missions/GameManager.h"

@@ -27,7 +27,7 @@ namespace {
 using sk::ui::RectTransform;
 
 class GuiDraw : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     GuiDraw() : EngineRig({.tween = true, .render = true, .gui = true}) {}
     void SetUp() override {
         root = sk::ui::CreateObject("HUD");

@@ -35,12 +35,12 @@ std::vector<std::string>& Journal() {
 }
 
 class Recorder : public sk::Component, public sk::ui::PointerHandler, public sk::ui::PointerClickHandler {
-  public:
+public:
     void OnPointerDown(const sk::ui::PointerEventData& e) override { Note("down", e); }
     void OnPointerUp(const sk::ui::PointerEventData& e) override { Note("up", e); }
     void OnPointerClick(const sk::ui::PointerEventData& e) override { Note("click", e); }
 
-  private:
+private:
     void Note(const char* what, const sk::ui::PointerEventData& e) {
         std::string line = std::string(what) + " " + GetGameObject()->Name();
         if (e.rawPointerPress && e.rawPointerPress.Get() != GetGameObject())
@@ -50,7 +50,7 @@ class Recorder : public sk::Component, public sk::ui::PointerHandler, public sk:
 };
 
 class GuiEvents : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     GuiEvents() : EngineRig({.input = true, .render = true, .gui = true}) {}
     void SetUp() override { Journal().clear(); }
     void TearDown() override { engine.reset(); }

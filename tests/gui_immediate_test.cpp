@@ -24,7 +24,7 @@ namespace {
 
 // Draws in every pass, as game code does: the pass decides whether anything shows.
 class Needle : public sk::Component {
-  public:
+public:
     std::shared_ptr<sk::Texture> needle = sk::Texture::Create(4, 4);
     std::shared_ptr<sk::Texture> dial = sk::Texture::Create(4, 4);
     std::vector<sk::GuiPass> passes;
@@ -43,7 +43,7 @@ class Needle : public sk::Component {
 };
 
 class GuiImmediate : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     GuiImmediate() : EngineRig({.tween = true, .render = true, .gui = true}) {}
     void SetUp() override { needle = sk::GameObject::Create("hud")->AddComponent<Needle>(); }
     void TearDown() override { engine.reset(); }

@@ -32,7 +32,7 @@ RectTransform* Place(sk::GameObject* parent, const char* name, glm::vec2 anchorM
 }
 
 class GuiLayout : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     GuiLayout() : EngineRig(test::kUiModules) {}
     void SetUp() override {
         root = sk::ui::CreateObject("Canvas");

@@ -19,7 +19,7 @@
 namespace {
 
 class GuiScript : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         sk::GameObject* root = sk::ui::CreateObject("Shop");
         root->AddComponent<sk::ui::Canvas>();

@@ -59,7 +59,7 @@ TEST(GuiFont, EveryCharacterOfTheBriefingHasItsOwnGlyph) {
 }
 
 class GuiText : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     GuiText() : EngineRig(test::kUiModules) {}
     void SetUp() override {
         root = sk::ui::CreateObject("HUD");

@@ -49,7 +49,7 @@ TEST(HostTest, BridgeAlwaysHasAHostAndRoutesToTheOneSet) {
 }
 
 class DesktopHostTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "skylark-host-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

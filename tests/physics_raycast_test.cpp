@@ -15,7 +15,7 @@ namespace {
 const glm::vec3 kDown(0, -1, 0);
 
 class Rays : public test::PhysicsFixture {
-  protected:
+protected:
     // A 4 x 3 grid of uneven heights (10 to 25), 5 units a cell, placed away from the origin.
     static constexpr int kColumns = 4, kRows = 3;
     static constexpr float kCell = 5.0f;

@@ -24,7 +24,7 @@ struct TriggerLog : sk::Component {
 };
 
 class Triggers : public test::PhysicsFixture {
-  protected:
+protected:
     void Listen(sk::GameObject* object) {
         auto* log = object->AddComponent<TriggerLog>();
         log->journal = &journal;

@@ -29,8 +29,9 @@ TEST(PlaneCatalog, TheGameHasTenDistinctPlanesPricedFromZeroUp) {
     for (size_t i = 0; i < planes.size(); ++i)
         for (size_t j = i + 1; j < planes.size(); ++j) {
             const Flight &a = planes[i].flight, &b = planes[j].flight;
-            EXPECT_FALSE(a.turnSpeed == b.turnSpeed && a.maxTurnLean == b.maxTurnLean && a.maxTilt == b.maxTilt &&
-                         a.sensitivity == b.sensitivity && a.cameraDistance == b.cameraDistance)
+            EXPECT_FALSE(a.turnSpeed == b.turnSpeed && a.maxTurnLean == b.maxTurnLean &&
+                         a.maxTilt == b.maxTilt && a.sensitivity == b.sensitivity &&
+                         a.cameraDistance == b.cameraDistance)
                 << planes[i].name << " flies like " << planes[j].name;
         }
 }
@@ -66,16 +67,23 @@ void PrintTo(const Fault& c, std::ostream* os) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenPlanes,
     ::testing::Values(
-        Fault{"MissingTurnSpeed", [](auto& d) { d["planes"][3]["flight"].erase("turnSpeed"); },
+        Fault{"MissingTurnSpeed",
+              [](auto& d) { d["planes"][3]["flight"].erase("turnSpeed"); },
               {"plane 3 'Kestrel'", "flight.turnSpeed", "missing"}},
-        Fault{"TextForANumber", [](auto& d) { d["planes"][1]["body"]["mass"] = "heavy"; },
+        Fault{"TextForANumber",
+              [](auto& d) { d["planes"][1]["body"]["mass"] = "heavy"; },
               {"'Robin'", "body.mass", "a number"}},
         Fault{"NegativeMass", [](auto& d) { d["planes"][2]["body"]["mass"] = -1; }, {"'Swift'", "body.mass"}},
-        Fault{"BadFreeze", [](auto& d) { d["planes"][0]["body"]["freeze"] = {"sideways"}; },
+        Fault{"BadFreeze",
+              [](auto& d) { d["planes"][0]["body"]["freeze"] = {"sideways"}; },
               {"'Sparrow'", "body.freeze", "sideways"}},
-        Fault{"ShortColour", [](auto& d) { d["planes"][9]["shape"]["bodyColor"] = {1, 0}; },
+        Fault{"ShortColour",
+              [](auto& d) {
+                  d["planes"][9]["shape"]["bodyColor"] = {1, 0};
+              },
               {"'Skylark'", "shape.bodyColor", "colour"}},
-        Fault{"WheelNotAnObject", [](auto& d) { d["planes"][5]["wheels"][1] = 3; }, {"'Falcon'", "wheels[1]"}},
+        Fault{
+            "WheelNotAnObject", [](auto& d) { d["planes"][5]["wheels"][1] = 3; }, {"'Falcon'", "wheels[1]"}},
         Fault{"NineNames", [](auto& d) { d["planes"].erase(9); }, {"expected 10 planes, found 9"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

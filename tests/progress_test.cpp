@@ -100,7 +100,7 @@ TEST(Progress, UnlockedFlightsFormat) {
     const std::vector<Case> cases = {
         {"1_1_1_1_1_1_1_1_1_1_", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"1_0_0_0_0_0_0_0_0_0_1_1_", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // extra parts are ignored
-        {"1_0_", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                     // short text: the rest unowned
+        {"1_0_", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                      // short text: the rest unowned
         {"", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(UnlockSetter::ParseUnlockedFlights(c.text), c.expected) << c.text;

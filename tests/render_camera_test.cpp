@@ -39,7 +39,7 @@ std::shared_ptr<sk::Mesh> SmallMesh() {
 }
 
 class CameraMaths : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     CameraMaths() : EngineRig({}) {}
 };
 
@@ -149,7 +149,7 @@ TEST_F(CameraMaths, MainIsTheFirstEnabledCameraTaggedMainCamera) {
 }
 
 class HeadlessCulling : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     HeadlessCulling() : EngineRig({.render = true}) {}
     void SetUp() override {
         camera = sk::GameObject::Create("cam")->AddComponent<sk::Camera>();

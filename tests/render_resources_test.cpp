@@ -53,7 +53,7 @@ TEST(Base64, DecodesAndRejectsBadText) {
 }
 
 class TempPng : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path path =
         std::filesystem::temp_directory_path() /
         ("skylark_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -213,7 +213,8 @@ TEST(Particles, BurstsEmitOnPlayAndTrailsOnlyWhileMoving) {
     EXPECT_FALSE(blast->IsAlive());
 
     auto* trailObject = sk::GameObject::Create("trail");
-    auto* trail = trailObject->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail));
+    auto* trail =
+        trailObject->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail));
     trail->Play();
     EXPECT_TRUE(trail->IsEmitting());
     for (int i = 0; i < 30; ++i) trail->Simulate(1.0f / 60.0f);

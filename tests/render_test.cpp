@@ -94,7 +94,7 @@ std::string Describe(const glm::u8vec4& p) {
 }
 
 class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
-  protected:
+protected:
     void SetUp() override {
         // Render without any display, through EGL; the variable must be set before SDL starts its video.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -159,7 +159,8 @@ class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
 TEST_P(RenderOnGl, SceneAppearsWhereTheCameraMathsSays) {
     auto* sparkle = sk::GameObject::Create("sparkle");
     sparkle->GetTransform().SetPosition({-4, 1.5f, -4});
-    auto* effect = sparkle->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::StarPickup));
+    auto* effect =
+        sparkle->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::StarPickup));
     effect->Play();
     const sk::Image image = Frames(3);
     ASSERT_EQ(image.width, 320);

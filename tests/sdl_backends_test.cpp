@@ -31,7 +31,7 @@ namespace {
 
 // Sets an environment variable for one scope and puts the old value back afterwards.
 class EnvVar {
-  public:
+public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value)
@@ -46,7 +46,7 @@ class EnvVar {
             unsetenv(name_.c_str());
     }
 
-  private:
+private:
     std::string name_;
     std::optional<std::string> old_;
 };
@@ -87,7 +87,7 @@ int PeakOf(const std::vector<char>& bytes, size_t from) {
 }
 
 class MixerOnDisk : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("skylark_mix_" + std::to_string(getpid()) + ".raw");
     EnvVar driver{"SDL_AUDIODRIVER", "disk"};
@@ -165,7 +165,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // An SDL window on the dummy video driver gives the source real window coordinates to convert.
 class SdlInput : public ::testing::Test {
-  protected:
+protected:
     static constexpr int kWidth = 320, kHeight = 200;
     EnvVar video{"SDL_VIDEODRIVER", "dummy"};
     sk::Engine engine;  // the screen the source keeps current
@@ -447,7 +447,7 @@ TEST_F(SdlInput, AResizeSetsTheScreenSize) {
 
 // A controller that SDL itself simulates, with the standard layout of buttons and axes.
 class SdlController : public SdlInput {
-  protected:
+protected:
     // The test window never has focus, and SDL hides a controller from an application without it.
     EnvVar background{"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1"};
     SDL_Joystick* joystick = nullptr;

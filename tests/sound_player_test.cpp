@@ -26,7 +26,8 @@ TEST(SoundPlayer, OnePlayerSurvivesSceneChanges) {
     game.Frames(2);
     EXPECT_EQ(SoundsManager::_soundManager.Get(), first);
     int players = 0;
-    for (sk::GameObject* o : game.Engine().AllObjects()) players += o->GetComponent<SoundsManager>() != nullptr;
+    for (sk::GameObject* o : game.Engine().AllObjects())
+        players += o->GetComponent<SoundsManager>() != nullptr;
     EXPECT_EQ(players, 1) << "the scene's own player copy must not register or double up";
 }
 

@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StorageTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "skylark-store-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

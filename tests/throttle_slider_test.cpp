@@ -23,7 +23,8 @@ struct SliderRig {
         if (!slider) return;
         const sk::Rect touchArea = area->GetComponent<sk::ui::RectTransform>()->ScreenRect();
         x = touchArea.x + touchArea.width * 0.5f;
-        handleHalfHeight = game.Find("ThrottleButton")->GetComponent<sk::ui::RectTransform>()->ScreenRect().height * 0.5f;
+        handleHalfHeight =
+            game.Find("ThrottleButton")->GetComponent<sk::ui::RectTransform>()->ScreenRect().height * 0.5f;
     }
     // Holds a finger whose point half a handle lower sits at `share` of the screen height.
     void Hold(float share) {
@@ -42,13 +43,15 @@ TEST(ThrottleSlider, FingerHeightSetsTheThrottleOverTheLowerThirtyPercent) {
         float share;
         float throttle;
     };
-    for (const Case c : {Case{0.0f, 0.0f}, Case{0.15f, 0.5f}, Case{0.3f, 1.0f}, Case{0.42f, 1.0f}, Case{0.06f, 0.2f}}) {
+    for (const Case c :
+         {Case{0.0f, 0.0f}, Case{0.15f, 0.5f}, Case{0.3f, 1.0f}, Case{0.42f, 1.0f}, Case{0.06f, 0.2f}}) {
         SliderRig rig;
         ASSERT_TRUE(rig.slider);
         rig.Hold(c.share);
         EXPECT_NEAR(StaticVariables::sliderVal, c.throttle, 2e-3f) << "finger at " << c.share;
         rig.Release();
-        EXPECT_NEAR(StaticVariables::sliderVal, c.throttle, 2e-3f) << "the throttle keeps its value when the finger lifts";
+        EXPECT_NEAR(StaticVariables::sliderVal, c.throttle, 2e-3f)
+            << "the throttle keeps its value when the finger lifts";
     }
 }
 
@@ -62,7 +65,8 @@ TEST(ThrottleSlider, FullThrottleFillsTheGlowAndABottomFingerIsIdle) {
     rig.Hold(0.0f);
     EXPECT_NEAR(rig.slider->GlowHeight(), 0.0f, 0.01f);
     rig.game.Frames(1);
-    EXPECT_NEAR(StaticVariables::sliderVal, 0.0f, 1e-6f) << "published as 0; the flight model reads it as its floor";
+    EXPECT_NEAR(StaticVariables::sliderVal, 0.0f, 1e-6f)
+        << "published as 0; the flight model reads it as its floor";
 }
 
 TEST(ThrottleSlider, TouchesAreIgnoredUntilTheTutorialAllowsThem) {

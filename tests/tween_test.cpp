@@ -21,7 +21,7 @@ constexpr float kNear = 1e-4f;
 
 // Receives completion and update calls by name.
 class Receiver : public sk::Component {
-  public:
+public:
     std::vector<std::string> calls;
     std::vector<float> values;
     void Done() { calls.push_back("Done@" + std::to_string(sk::Time::FrameCount())); }
@@ -35,7 +35,7 @@ class Receiver : public sk::Component {
 
 // A colour carrier like a UI image.
 class Tint : public sk::Component, public sk::Tintable {
-  public:
+public:
     glm::vec4 color{0.2f, 0.4f, 0.6f, 1.0f};
     glm::vec4 GetColor() const override { return color; }
     void SetColor(const glm::vec4& c) override { color = c; }
@@ -492,7 +492,7 @@ TEST(TweenCallbacks, UnknownMethodNamesAreLoggedAsErrors) {
 
 // A scroll that restarts itself from its own completion call, as the menu backdrop does.
 class Scroller : public sk::Component {
-  public:
+public:
     sk::GameObject* sky = nullptr;
     int passes = 0;
     void Scroll() {

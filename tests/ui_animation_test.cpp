@@ -19,7 +19,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class FlipBook : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         sk::log::ClearErrors();
         // Three frames of their own textures, told apart by colour; 3 x 2 pixels so a swapped width and

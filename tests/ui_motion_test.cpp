@@ -47,7 +47,7 @@ int FramesOf(float seconds) {
 }
 
 class UiMotion : public ::testing::Test, public test::EngineRig {
-  protected:
+protected:
     explicit UiMotion(test::RigModules modules = {.tween = true}) : EngineRig(modules) {}
     void SetUp() override { sk::log::ClearErrors(); }
     void TearDown() override { EXPECT_TRUE(sk::log::Errors().empty()) << sk::log::Errors().front(); }
@@ -409,7 +409,7 @@ TEST_F(UiMotion, MoveUISlidesFromFarLeftAndShowsAfterAFifthOfASecond) {
 // ---- ButtonClickEffect ----------------------------------------------------------------------------------
 
 class ClickEffect : public UiMotion {
-  protected:
+protected:
     ClickEffect() : UiMotion({.input = true, .tween = true, .render = true, .gui = true}) {}
     void SetUp() override {
         UiMotion::SetUp();

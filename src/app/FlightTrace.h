@@ -14,7 +14,7 @@
 namespace app {
 
 class FlightTrace {
-  public:
+public:
     // Every failure is one line naming the file and why; after one, nothing more is written.
     sk::Status Open(const std::string& path);
     // Writes this frame's line; frames without a plane write nothing, nor does a recorder never opened.
@@ -24,7 +24,7 @@ class FlightTrace {
     // The line the recorder would write now, or nothing without a plane.
     static std::optional<nlohmann::json> Sample();
 
-  private:
+private:
     sk::Failure WriteError(int error) const;  // error: an errno value, or 0
     std::string path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};

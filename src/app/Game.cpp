@@ -33,7 +33,8 @@ int RunGame(const Options& options) {
         return 2;
     }
     if (!options.headless && !DisplayAvailable()) {
-        std::cerr << "skylark: no display found (DISPLAY is not set); run with --headless, or under xvfb-run\n";
+        std::cerr
+            << "skylark: no display found (DISPLAY is not set); run with --headless, or under xvfb-run\n";
         return 2;
     }
     if (!options.screenshot.empty() && !options.frames) {
@@ -82,8 +83,8 @@ int RunGame(const Options& options) {
     // A scene opened directly flies the plane and level named on the command line.
     if (options.plane) StaticVariables::selectedFlight = *options.plane - 1;
     if (options.level) StaticVariables::selectedLevel = *options.level;
-    auto session = Session::Start(*runtime, {options.frames, options.seconds, options.screenshot, options.trace},
-                                  std::move(script));
+    auto session = Session::Start(
+        *runtime, {options.frames, options.seconds, options.screenshot, options.trace}, std::move(script));
     if (!session) {
         std::cerr << "skylark: " << session.Error() << "\n";
         return 1;

@@ -11,7 +11,8 @@ namespace app {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/skylark";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/skylark";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/skylark";
     return "skylark-data";
 }
 
@@ -47,7 +48,8 @@ CLI::Validator FramesPerSecond() {
         [](std::string& text) -> std::string {
             const bool digits = !text.empty() && text.size() <= 4 && text[0] != '0' &&
                                 text.find_first_not_of("0123456789") == std::string::npos;
-            if (!digits || std::stoi(text) > 1000) return "'" + text + "' is not a whole number from 1 to 1000";
+            if (!digits || std::stoi(text) > 1000)
+                return "'" + text + "' is not a whole number from 1 to 1000";
             return "";
         },
         "1 to 1000");
@@ -60,12 +62,15 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--headless", o.headless, "Run without a window, sound device or GPU");
     cli.add_option("--frames", o.frames, "Stop after N frames")
         ->transform(WholeNumber(1, std::numeric_limits<int>::max(), "a positive whole number"));
-    cli.add_option("--seconds", o.seconds, "Stop after S seconds of the run")->check(Positive("a positive number of seconds"));
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds of the run")
+        ->check(Positive("a positive number of seconds"));
     cli.add_option("--fps", o.fps, "Frames per second of headless and scripted runs (1-1000, default 60)")
         ->check(FramesPerSecond());
     cli.add_option("--scene", o.scene, "Open this scene instead of the first one");
-    cli.add_option("--level", o.level, "Level number (1-15) for the flying scene")->transform(WholeNumber(1, 15, "a level from 1 to 15"));
-    cli.add_option("--plane", o.plane, "Plane number (1-10) for the flying scene")->transform(WholeNumber(1, 10, "a plane from 1 to 10"));
+    cli.add_option("--level", o.level, "Level number (1-15) for the flying scene")
+        ->transform(WholeNumber(1, 15, "a level from 1 to 15"));
+    cli.add_option("--plane", o.plane, "Plane number (1-10) for the flying scene")
+        ->transform(WholeNumber(1, 10, "a plane from 1 to 10"));
     cli.add_option("--data-dir", o.dataDir, "Where the settings store and logs live");
     cli.add_flag("--print-settings", o.printSettings, "Print the settings store as JSON and exit");
     cli.add_option("--host-log", o.hostLog, "Append every command sent to the host to this file");

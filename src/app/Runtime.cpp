@@ -112,20 +112,26 @@ void Runtime::Frame() {
         return;
     }
     // In a window the clock follows real time; vsync in the renderer's present paces the loop.
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const double elapsed = lastFrameTime_ < 0.0 ? settings_.frameSeconds : now - lastFrameTime_;
     lastFrameTime_ = now;
     engine_->RunFrame(static_cast<float>(elapsed));
 }
 
-sk::Status Runtime::RequestScreenshot(const std::string& path, std::function<void(const sk::Status&)> written) {
+sk::Status Runtime::RequestScreenshot(const std::string& path,
+                                      std::function<void(const sk::Status&)> written) {
     sk::RenderModule* render = engine_->GetModule<sk::RenderModule>();
     if (!render || render->Headless())
-        return sk::Fail("--screenshot needs a window: run without --headless (under xvfb-run, or with SDL_VIDEODRIVER=offscreen)");
+        return sk::Fail(
+            "--screenshot needs a window: run without --headless (under xvfb-run, or with "
+            "SDL_VIDEODRIVER=offscreen)");
     render->RequestScreenshot(path, std::move(written));
     return sk::Success();
 }
 
-int Runtime::FrameCount() const { return engine_->Clock().frameCount; }
+int Runtime::FrameCount() const {
+    return engine_->Clock().frameCount;
+}
 
 }  // namespace app

@@ -19,10 +19,10 @@ namespace app {
 
 struct RuntimeSettings {
     bool headless = true;
-    std::string dataDir;        // empty: an in-memory store
-    std::string hostLog;        // desktop host's command file
-    bool recordHost = false;    // tests: keep commands in a RecordingHost
-    bool scripted = false;      // windowed: a script's input is laid over the window's
+    std::string dataDir;                // empty: an in-memory store
+    std::string hostLog;                // desktop host's command file
+    bool recordHost = false;            // tests: keep commands in a RecordingHost
+    bool scripted = false;              // windowed: a script's input is laid over the window's
     float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)
     bool realTime = true;               // windowed: the clock follows the wall clock
     int windowWidth = 1280;

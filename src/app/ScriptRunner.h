@@ -32,7 +32,7 @@ struct ScriptContext {
 void RunStep(const steps::Action& action, ScriptContext& context);
 
 class ScriptRunner {
-  public:
+public:
     // Errors are one line, "FILE:LINE: what" (or "FILE: what" when the file cannot be read).
     static sk::Result<ScriptRunner> Load(const std::string& path);
     static sk::Result<ScriptRunner> Parse(const std::string& text, const std::string& name);
@@ -43,7 +43,7 @@ class ScriptRunner {
     bool Failed() const { return failed_; }
     const std::string& FailureMessage() const { return failureMessage_; }
 
-  private:
+private:
     std::string name_;
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;

@@ -31,7 +31,7 @@ struct SessionEnd {
 };
 
 class Session {
-  public:
+public:
     // `runtime` must outlive the session. Fails (one line) when the trace cannot be opened.
     static sk::Result<Session> Start(Runtime& runtime, SessionSettings settings,
                                      std::optional<ScriptRunner> script = std::nullopt);
@@ -43,7 +43,7 @@ class Session {
 
     Runtime& GetRuntime() { return runtime_; }
 
-  private:
+private:
     Session(Runtime& runtime, SessionSettings settings, std::optional<ScriptRunner> script);
     std::optional<SessionEnd> RunFrame();
     SessionEnd End(SessionEnd end);

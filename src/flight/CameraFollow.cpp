@@ -42,8 +42,8 @@ void CameraFollow::Update() {
 glm::quat CameraFollow::HeadingFollow() {
     const float a = GetTransform().EulerAngles().y;
     const float b = target->GetTransform().EulerAngles().y;
-    const float turned = sk::mathf::SmoothDampAngle(a, b, yVelocity, smooth, std::numeric_limits<float>::infinity(),
-                                                    sk::Time::DeltaTime());
+    const float turned = sk::mathf::SmoothDampAngle(
+        a, b, yVelocity, smooth, std::numeric_limits<float>::infinity(), sk::Time::DeltaTime());
     return glm::angleAxis(glm::radians(turned), glm::vec3(0, 1, 0));
 }
 
@@ -62,7 +62,8 @@ void CameraFollow::LateUpdate() {
             const glm::vec3 targetPos = target->GetTransform().Position();
             const glm::vec3 desired = targetPos + r * glm::vec3(0.0f, 0.0f, -distance);
             const glm::vec3 now = GetTransform().Position();
-            GetTransform().SetPosition(now + (desired - now) * sk::mathf::EaseFraction(kApproachRate, sk::Time::DeltaTime()));
+            GetTransform().SetPosition(
+                now + (desired - now) * sk::mathf::EaseFraction(kApproachRate, sk::Time::DeltaTime()));
             GetTransform().LookAt(targetPos);
             break;
         }

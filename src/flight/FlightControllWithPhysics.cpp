@@ -28,7 +28,8 @@ const sk::MethodTable& FlightControllWithPhysics::Methods() const {
 
 void FlightControllWithPhysics::MeasureHeight() {
     // The plane's own colliders sit on the layer that ignores rays; a miss keeps the last height.
-    if (auto hit = sk::Physics::Raycast(GetTransform().Position(), glm::vec3(0, -1, 0))) distance = hit->distance;
+    if (auto hit = sk::Physics::Raycast(GetTransform().Position(), glm::vec3(0, -1, 0)))
+        distance = hit->distance;
 }
 
 void FlightControllWithPhysics::Start() {
@@ -76,7 +77,8 @@ void FlightControllWithPhysics::ForSound() {
 
 void FlightControllWithPhysics::Update() {
     if (sk::Time::TimeScale() == 0.0f) return;
-    if (GameManager::_gameState == GameState::gameCompleted || GameManager::_gameState == GameState::gameFailed)
+    if (GameManager::_gameState == GameState::gameCompleted ||
+        GameManager::_gameState == GameState::gameFailed)
         return;
     StaticVariables::sliderVal = std::clamp(StaticVariables::sliderVal, 0.01f, 1.0f);
     if (!body_) return;

@@ -74,13 +74,16 @@ void Slider::MoveHandleToward(float trackValue) {
     const glm::vec3 target{top.x, startPos.y + (top.y - startPos.y) * trackValue / kTrackTop, top.z};
     sk::Transform& handle = throttleButton->GetTransform();
     const glm::vec3 now = handle.Position();
-    handle.SetPosition(now + (target - now) * sk::mathf::EaseFraction(translationSpeed, sk::Time::DeltaTime()));
+    handle.SetPosition(now +
+                       (target - now) * sk::mathf::EaseFraction(translationSpeed, sk::Time::DeltaTime()));
 }
 
 void Slider::Update() {
-    if (GameManager::_flightState == FlightState::dead || !StaticVariables::slidercanMove || !valueAccessed) return;
+    if (GameManager::_flightState == FlightState::dead || !StaticVariables::slidercanMove || !valueAccessed)
+        return;
     const float before = pos.y;
-    pos.y = std::clamp(pos.y + ThrottleInput::KeyChange(sk::Time::UnscaledDeltaTime()) * kTrackTop, 0.0f, kTrackTop);
+    pos.y = std::clamp(pos.y + ThrottleInput::KeyChange(sk::Time::UnscaledDeltaTime()) * kTrackTop, 0.0f,
+                       kTrackTop);
     if (const auto trigger = ThrottleInput::Trigger()) pos.y = *trigger * kTrackTop;
     if (pos.y == before) return;
     yVal = pos.y;
@@ -89,10 +92,12 @@ void Slider::Update() {
 
 void Slider::OnGUI() {
     if (GameManager::_flightState == FlightState::dead) return;
-    if (const auto pointer = HeldPointer(); pointer && StaticVariables::slidercanMove && PointerInTouchArea(*pointer)) {
+    if (const auto pointer = HeldPointer();
+        pointer && StaticVariables::slidercanMove && PointerInTouchArea(*pointer)) {
         const sk::ui::RectTransform* handle = RectOf(throttleButton.Get());
-        const glm::vec2 half = handle ? glm::vec2(handle->ScreenRect().width, handle->ScreenRect().height) * 0.5f
-                                      : glm::vec2(0.0f);
+        const glm::vec2 half = handle
+                                   ? glm::vec2(handle->ScreenRect().width, handle->ScreenRect().height) * 0.5f
+                                   : glm::vec2(0.0f);
         const glm::vec2 lowered = *pointer - half;
         sk::Camera* main = sk::Camera::Main();
         const float viewportY = main ? main->ScreenToViewportPoint({lowered, 0.0f}).y

@@ -4,8 +4,10 @@
 
 float ThrottleInput::KeyChange(float seconds) {
     float change = 0.0f;
-    if (sk::Input::GetKey(sk::Key::PageUp) || sk::Input::GetKey(sk::Key::Home)) change += kRatePerSecond * seconds;
-    if (sk::Input::GetKey(sk::Key::PageDown) || sk::Input::GetKey(sk::Key::End)) change -= kRatePerSecond * seconds;
+    if (sk::Input::GetKey(sk::Key::PageUp) || sk::Input::GetKey(sk::Key::Home))
+        change += kRatePerSecond * seconds;
+    if (sk::Input::GetKey(sk::Key::PageDown) || sk::Input::GetKey(sk::Key::End))
+        change -= kRatePerSecond * seconds;
     return change;
 }
 

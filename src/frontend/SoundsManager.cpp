@@ -7,7 +7,9 @@ void SoundsManager::OnEnable() {
     if (!_soundManager) _soundManager = this;
 }
 
-void SoundsManager::Start() { sk::DontDestroyOnLoad(GetGameObject()); }
+void SoundsManager::Start() {
+    sk::DontDestroyOnLoad(GetGameObject());
+}
 
 void SoundsManager::PlaySound(const sk::AudioClipPtr& clip) {
     if (!audioSource) return;

@@ -22,7 +22,9 @@ struct ClientIdeSystem {
 
     // Disambiguates string literals, which would otherwise pick the bool forms.
     static void Control(const char* name) { Control(std::string(name)); }
-    static void Control(const char* name, const char* parameter) { Control(std::string(name), std::string(parameter)); }
+    static void Control(const char* name, const char* parameter) {
+        Control(std::string(name), std::string(parameter));
+    }
     static void Control(const char* name, bool test) { Control(std::string(name), test); }
     static void Control(const char* name, int index) { Control(std::string(name), index); }
     static void Control(const char* name, const char* parameter, bool test) {

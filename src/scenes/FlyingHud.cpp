@@ -25,7 +25,8 @@ sk::GameObject* UiObject(const std::string& name, sk::GameObject* parent, glm::v
     return o;
 }
 
-sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color = glm::vec4(1.0f)) {
+sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite,
+                        glm::vec4 color = glm::vec4(1.0f)) {
     auto* image = o->AddComponent<sk::ui::Image>();
     image->sprite = std::move(sprite);
     image->color = color;
@@ -36,16 +37,22 @@ sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprit
 // above the bottom edge) up 200 px; the touch area covers the lower 45 % of the right edge.
 void BuildThrottle(sk::GameObject* canvas, FlyingHud& hud) {
     const glm::vec2 bottomRight(1.0f, 0.0f);
-    sk::GameObject* panel = UiObject("ThrottlePanel", canvas, bottomRight, {1.0f, 0.0f}, {-24.0f, 24.0f}, {130.0f, 360.0f});
-    sk::GameObject* area = UiObject("Throttle", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {130.0f, 360.0f});
-    auto* areaImage = AddImage(area, art::Panel(64, 128, 24, {0.08f, 0.12f, 0.2f, 0.35f}, {0.6f, 0.8f, 1.0f, 0.5f}));
+    sk::GameObject* panel =
+        UiObject("ThrottlePanel", canvas, bottomRight, {1.0f, 0.0f}, {-24.0f, 24.0f}, {130.0f, 360.0f});
+    sk::GameObject* area =
+        UiObject("Throttle", panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {130.0f, 360.0f});
+    auto* areaImage =
+        AddImage(area, art::Panel(64, 128, 24, {0.08f, 0.12f, 0.2f, 0.35f}, {0.6f, 0.8f, 1.0f, 0.5f}));
     areaImage->raycastTarget = true;
-    sk::GameObject* track = UiObject("ThrottleTrack", area, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 96.0f}, {14.0f, 200.0f});
+    sk::GameObject* track =
+        UiObject("ThrottleTrack", area, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 96.0f}, {14.0f, 200.0f});
     AddImage(track, art::Panel(14, 64, 7, {0.05f, 0.07f, 0.1f, 0.85f}, {0.3f, 0.4f, 0.5f, 0.9f}));
     sk::GameObject* glow = UiObject("Glow", area, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 96.0f}, {34.0f, 200.0f});
     AddImage(glow, art::Glow(32, 128, {0.1f, 0.9f, 0.4f, 0.5f}, {1.0f, 0.85f, 0.2f, 0.95f}));
-    sk::GameObject* top = UiObject("ThrottleTop", area, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 296.0f}, {1.0f, 1.0f});
-    sk::GameObject* handle = UiObject("ThrottleButton", area, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 96.0f}, {72.0f, 48.0f});
+    sk::GameObject* top =
+        UiObject("ThrottleTop", area, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 296.0f}, {1.0f, 1.0f});
+    sk::GameObject* handle =
+        UiObject("ThrottleButton", area, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 96.0f}, {72.0f, 48.0f});
     AddImage(handle, art::Knob(64, {0.85f, 0.88f, 0.92f, 1.0f}))->raycastTarget = false;
 
     auto* slider = area->AddComponent<Slider>();
@@ -57,9 +64,11 @@ void BuildThrottle(sk::GameObject* canvas, FlyingHud& hud) {
 }
 
 void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
-    sk::GameObject* banner = UiObject("MissionBanner", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {560.0f, 84.0f});
+    sk::GameObject* banner =
+        UiObject("MissionBanner", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f}, {560.0f, 84.0f});
     AddImage(banner, art::Panel(140, 42, 18, {0.05f, 0.1f, 0.22f, 0.78f}, {0.95f, 0.8f, 0.3f, 0.95f}));
-    sk::GameObject* label = UiObject("MissionText", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {540.0f, 70.0f});
+    sk::GameObject* label =
+        UiObject("MissionText", banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {540.0f, 70.0f});
     auto* text = label->AddComponent<sk::ui::Text>();
     text->text = "驾驶飞机穿过圆环";
     text->fontSize = 40;
@@ -82,19 +91,23 @@ void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
 // and an engine lamp shown through sprite mode.
 void BuildEngineIndicators(FlyingHud& hud) {
     sk::GameObject* panel = hud.throttle->GetTransform().Parent()->Owner();
-    sk::GameObject* propeller = UiObject("EnginePropeller", panel, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 10.0f}, {64.0f, 64.0f});
+    sk::GameObject* propeller =
+        UiObject("EnginePropeller", panel, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 10.0f}, {64.0f, 64.0f});
     AddImage(propeller, art::Propeller(64, 0.0f, {0.9f, 0.9f, 0.95f, 1.0f}))->raycastTarget = false;
     auto* spin = propeller->AddComponent<UIAnimation>();
-    for (int i = 0; i < 6; ++i) spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.9f, 0.9f, 0.95f, 1.0f}));
+    for (int i = 0; i < 6; ++i)
+        spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.9f, 0.9f, 0.95f, 1.0f}));
     spin->delay = 0.05f;
     spin->loop = true;
     spin->fromStart = true;
 
-    sk::GameObject* lamp = UiObject("EngineLamp", panel, {0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, {22.0f, 22.0f});
+    sk::GameObject* lamp =
+        UiObject("EngineLamp", panel, {0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, {22.0f, 22.0f});
     auto* lampImage = AddImage(lamp, art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, true));
     lampImage->raycastTarget = false;
     auto* blink = lamp->AddComponent<UIAnimation>();
-    blink->_loading = {art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, true), art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, false)};
+    blink->_loading = {art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, true),
+                       art::Lamp(32, {0.2f, 1.0f, 0.35f, 1.0f}, false)};
     blink->sprites = true;
     blink->_spriteTarget = lampImage;
     blink->delay = 0.5f;

@@ -16,12 +16,14 @@ float RoundedBox(glm::vec2 p, glm::vec2 half, float r) {
 
 }  // namespace
 
-std::shared_ptr<sk::ui::Sprite> Panel(int width, int height, int radius, const glm::vec4& fill, const glm::vec4& rim) {
+std::shared_ptr<sk::ui::Sprite> Panel(int width, int height, int radius, const glm::vec4& fill,
+                                      const glm::vec4& rim) {
     auto texture = sk::Texture::Create(width, height, glm::u8vec4(0));
     const glm::vec2 half(width * 0.5f, height * 0.5f);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const float d = RoundedBox(glm::vec2(x + 0.5f, y + 0.5f) - half, half - glm::vec2(1.0f), float(radius));
+            const float d =
+                RoundedBox(glm::vec2(x + 0.5f, y + 0.5f) - half, half - glm::vec2(1.0f), float(radius));
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             const float rimMix = std::clamp(1.0f - std::abs(d + 2.0f) / 2.0f, 0.0f, 1.0f);
             glm::vec4 c = glm::mix(fill, rim, rimMix);
@@ -72,7 +74,8 @@ std::shared_ptr<sk::ui::Sprite> Propeller(int size, float degrees, const glm::ve
             const float u = glm::dot(p, along) / (r - 2.0f);  // -1..1 along the blades
             const float v = glm::dot(p, across);
             const float halfWidth = (0.18f + 0.12f * std::sin(std::abs(u) * 3.1f)) * r * 0.5f;
-            const float blade = std::clamp(halfWidth - std::abs(v) + 0.5f, 0.0f, 1.0f) * (std::abs(u) <= 1.0f);
+            const float blade =
+                std::clamp(halfWidth - std::abs(v) + 0.5f, 0.0f, 1.0f) * (std::abs(u) <= 1.0f);
             const float hub = std::clamp(r * 0.16f - glm::length(p) + 0.5f, 0.0f, 1.0f);
             const float coverage = std::max(blade, hub);
             const glm::vec3 shade = glm::vec3(color) * (hub > 0.5f ? 0.6f : 0.85f + 0.15f * u);
@@ -90,8 +93,9 @@ std::shared_ptr<sk::ui::Sprite> Lamp(int size, const glm::vec4& color, bool lit)
             const float core = std::clamp((0.55f - d) * 8.0f, 0.0f, 1.0f);
             const float halo = lit ? std::clamp(1.0f - d, 0.0f, 1.0f) * 0.6f : 0.0f;
             const glm::vec3 c = glm::vec3(color) * (lit ? 1.0f : 0.3f);
-            texture->SetPixel(x, y, glm::vec4(glm::clamp(c + glm::vec3(core * (lit ? 0.5f : 0.0f)), 0.0f, 1.0f),
-                                              std::max(core, halo)));
+            texture->SetPixel(x, y,
+                              glm::vec4(glm::clamp(c + glm::vec3(core * (lit ? 0.5f : 0.0f)), 0.0f, 1.0f),
+                                        std::max(core, halo)));
         }
     return sk::ui::Sprite::Create(texture);
 }

@@ -8,7 +8,8 @@
 namespace scenes::art {
 
 // A rounded rectangle with a soft rim; `radius` in pixels.
-std::shared_ptr<sk::ui::Sprite> Panel(int width, int height, int radius, const glm::vec4& fill, const glm::vec4& rim);
+std::shared_ptr<sk::ui::Sprite> Panel(int width, int height, int radius, const glm::vec4& fill,
+                                      const glm::vec4& rim);
 // A round knob with ridges, lit from above.
 std::shared_ptr<sk::ui::Sprite> Knob(int size, const glm::vec4& color);
 // A vertical bar that glows brighter towards its top; pivot at its bottom.

@@ -55,7 +55,8 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
     sk::GameObject* modelObject = Child(root, "Model");
     AddMesh(*modelObject, std::move(model.body), planeData.name);
     auto* wings = modelObject->AddComponent<FlightsWingsController>();
-    for (auto& aileron : model.sideWings) wings->sideWings.push_back(AddPart(*modelObject, std::move(aileron)));
+    for (auto& aileron : model.sideWings)
+        wings->sideWings.push_back(AddPart(*modelObject, std::move(aileron)));
     wings->backWings = AddPart(*modelObject, std::move(model.backWing));
     wings->backSideLeft = AddPart(*modelObject, std::move(model.backSideLeft));
     wings->backSideRight = AddPart(*modelObject, std::move(model.backSideRight));
@@ -63,11 +64,13 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
 
     for (size_t i = 0; i < planeData.crashVolumes.size(); ++i) {
         sk::GameObject* volume = Child(root, "CrashVolume" + std::to_string(i));
-        auto* box = volume->AddComponent<sk::BoxCollider>(planeData.crashVolumes[i].center, planeData.crashVolumes[i].size);
+        auto* box = volume->AddComponent<sk::BoxCollider>(planeData.crashVolumes[i].center,
+                                                          planeData.crashVolumes[i].size);
         box->SetTrigger(true);
     }
     sk::GameObject* mission = Child(root, "MissionTrigger");
-    mission->AddComponent<sk::BoxCollider>(planeData.missionTrigger.center, planeData.missionTrigger.size)->SetTrigger(true);
+    mission->AddComponent<sk::BoxCollider>(planeData.missionTrigger.center, planeData.missionTrigger.size)
+        ->SetTrigger(true);
     for (size_t i = 0; i < planeData.wheels.size(); ++i) {
         const PlaneWheel& w = planeData.wheels[i];
         sk::GameObject* wheel = Child(root, "Wheel" + std::to_string(i));
@@ -76,10 +79,12 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
 
     const float tail = -planeData.shape.fuselageLength * 0.5f;
     sk::GameObject* trail = Child(root, "Trail", {0.0f, 0.0f, tail});
-    trail->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail))->playOnEnable = true;
+    trail->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail))
+        ->playOnEnable = true;
     trail->SetActive(false);
     sk::GameObject* airEffect = Child(root, "AirEffect", {0.0f, 0.0f, tail});
-    airEffect->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail))->playOnEnable = true;
+    airEffect->AddComponent<sk::ParticleEffect>(art::PresetSettings(art::ParticlePreset::BoostTrail))
+        ->playOnEnable = true;
     airEffect->SetActive(false);
 
     auto* properties = root.AddComponent<FlightProperties>();
@@ -90,7 +95,9 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
 
 }  // namespace
 
-float PlaneGroundOffset(const PlaneSpec& planeData) { return art::BuildPlane(planeData.shape).groundY; }
+float PlaneGroundOffset(const PlaneSpec& planeData) {
+    return art::BuildPlane(planeData.shape).groundY;
+}
 
 sk::Template PlaneTemplate(const PlaneSpec& planeData) {
     return sk::Template{planeData.name, [planeData](sk::GameObject& root) { BuildPlane(root, planeData); }};

@@ -8,11 +8,17 @@
 namespace scenes {
 namespace {
 
-void BuildGround(float heightAbove) { BuildFlyingWorld(heightAbove).session->AddComponent<ThrottleKeys>(); }
+void BuildGround(float heightAbove) {
+    BuildFlyingWorld(heightAbove).session->AddComponent<ThrottleKeys>();
+}
 
 }  // namespace
 
-void BuildTestGround() { BuildGround(0.0f); }
-void BuildTestGroundAir() { BuildGround(100.0f); }
+void BuildTestGround() {
+    BuildGround(0.0f);
+}
+void BuildTestGroundAir() {
+    BuildGround(100.0f);
+}
 
 }  // namespace scenes

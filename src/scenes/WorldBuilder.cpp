@@ -30,10 +30,12 @@ glm::vec4 GroundColour(float height, float slope, float waterLevel) {
     return glm::mix(glm::vec4(0.36f, 0.62f, 0.28f, 1.0f), glm::vec4(0.26f, 0.45f, 0.22f, 1.0f), t);
 }
 
-sk::GameObject* MeshObject(const std::string& name, sk::MeshData data, const glm::vec4& colour = glm::vec4(1.0f),
+sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
+                           const glm::vec4& colour = glm::vec4(1.0f),
                            sk::ShaderKind shader = sk::ShaderKind::Lit) {
     sk::GameObject* object = sk::GameObject::Create(name);
-    object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name), sk::Material::Create(shader, colour));
+    object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name),
+                                           sk::Material::Create(shader, colour));
     return object;
 }
 
@@ -49,24 +51,30 @@ World BuildTerrain(const TerrainLayout& layout) {
     runway.height = layout.runwayHeight;
     runway.blend = 60.0f;
     settings.flatAreas.push_back(runway);
-    world.heights = sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+    world.heights =
+        sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
 
     const float water = layout.waterLevel;
     sk::GameObject* terrain = MeshObject(
-        "Terrain", sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize,
-                                            [water](float h, float slope) { return GroundColour(h, slope, water); }));
-    terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows, layout.cellSize);
+        "Terrain",
+        sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize,
+                                 [water](float h, float slope) { return GroundColour(h, slope, water); }));
+    terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows,
+                                                   layout.cellSize);
 
     const float width = (layout.columns - 1) * layout.cellSize;
     const float depth = (layout.rows - 1) * layout.cellSize;
-    sk::GameObject* sea = MeshObject("Water", sk::meshgen::Water(width * 3.0f, depth * 3.0f, {0.18f, 0.45f, 0.70f, 0.85f}),
-                                     glm::vec4(1.0f), sk::ShaderKind::Transparent);
+    sk::GameObject* sea =
+        MeshObject("Water", sk::meshgen::Water(width * 3.0f, depth * 3.0f, {0.18f, 0.45f, 0.70f, 0.85f}),
+                   glm::vec4(1.0f), sk::ShaderKind::Transparent);
     sea->GetTransform().SetPosition({width * 0.5f, water, depth * 0.5f});
 
     sk::GameObject* strip = MeshObject("Runway", art::Runway(layout.runwayLength, layout.runwayWidth));
-    strip->GetTransform().SetPosition({layout.runwayCentre.x, layout.runwayHeight + 0.02f, layout.runwayCentre.y});
+    strip->GetTransform().SetPosition(
+        {layout.runwayCentre.x, layout.runwayHeight + 0.02f, layout.runwayCentre.y});
 
-    world.runwayStart = {layout.runwayCentre.x, layout.runwayHeight, layout.runwayCentre.y - layout.runwayLength * 0.45f};
+    world.runwayStart = {layout.runwayCentre.x, layout.runwayHeight,
+                         layout.runwayCentre.y - layout.runwayLength * 0.45f};
     world.runwayHeading = 0.0f;
     return world;
 }
@@ -112,8 +120,10 @@ sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
         return nullptr;
     }
     const PlaneSpec& planeData = planes[index];
-    const glm::vec3 at = world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(planeData) + 0.02f, 0.0f);
-    return sk::Instantiate(PlaneTemplate(planeData), at, sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
+    const glm::vec3 at =
+        world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(planeData) + 0.02f, 0.0f);
+    return sk::Instantiate(PlaneTemplate(planeData), at,
+                           sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
 }
 
 FlyingWorld BuildFlyingWorld(float heightAbove) {
@@ -131,7 +141,8 @@ FlyingWorld BuildFlyingWorld(float heightAbove) {
     flying.plane = PlacePlane(StaticVariables::selectedFlight, world, heightAbove);
     flying.camera->GetComponent<CameraFollow>()->target = flying.plane;
     if (flying.plane)
-        flying.camera->GetTransform().SetPosition(flying.plane->GetTransform().Position() + glm::vec3(0.0f, 12.0f, -70.0f));
+        flying.camera->GetTransform().SetPosition(flying.plane->GetTransform().Position() +
+                                                  glm::vec3(0.0f, 12.0f, -70.0f));
     // Shown by activating it, as a won level does (a script's "activate FinishCamera true").
     flying.finishCamera = BuildFinishCamera(flying.plane);
     sk::ui::ExcludeUiLayer(*flying.finishCamera->GetComponent<sk::Camera>());

@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/core/GameObject.h"
 #include "art/Skies.h"
+#include "platform/core/GameObject.h"
 
 namespace scenes {
 

@@ -26,9 +26,13 @@ inline constexpr const char* LastUsedNotificationID = "LastUsedNotificationID";
 inline constexpr const char* AgreePrivacyPolicy = "Agree to the privacy policy";
 
 // "LevelNum" followed directly by the level number in decimal.
-inline std::string LevelNum(const std::string& number) { return "LevelNum" + number; }
+inline std::string LevelNum(const std::string& number) {
+    return "LevelNum" + number;
+}
 // "BestTimeLevel1" to "BestTimeLevel3".
-inline std::string BestTimeLevel(int board) { return "BestTimeLevel" + std::to_string(board); }
+inline std::string BestTimeLevel(int board) {
+    return "BestTimeLevel" + std::to_string(board);
+}
 
 // First-run texts.
 inline constexpr const char* FirstRunFlights = "1_0_0_0_0_0_0_0_0_0_";

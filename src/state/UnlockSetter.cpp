@@ -13,7 +13,9 @@ void UnlockSetter::OnEnable() {
     Load();
 }
 
-void UnlockSetter::Update() { StaticVariables::totalScore = PlayerPrefs::GetInt(keys::TotalScore); }
+void UnlockSetter::Update() {
+    StaticVariables::totalScore = PlayerPrefs::GetInt(keys::TotalScore);
+}
 
 // Fills only what is absent: a first run cut short (a full disk, a kill) can leave the marker unwritten
 // after the player already earned coins or planes, and those must survive the step being redone.
@@ -58,7 +60,8 @@ std::vector<int> UnlockSetter::ParseUnlockedFlights(const std::string& text) {
     size_t start = 0;
     for (int i = 0; i < keys::FlightCount && start <= text.size(); ++i) {
         const size_t end = text.find('_', start);
-        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         owned[i] = std::atoi(part.c_str());
         if (end == std::string::npos) break;
         start = end + 1;

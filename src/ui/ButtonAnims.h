@@ -8,7 +8,7 @@
 #include "ui/MoveUIBase.h"
 
 class ButtonAnims : public sk::Component {
-  public:
+public:
     // One slot per direct child, in child order, found once before the first frame (null for a child
     // without a MoveUIBase).
     std::vector<sk::Ref<MoveUIBase>> _buttons;

@@ -11,7 +11,7 @@
 class ButtonClickEffect : public sk::Component,
                           public sk::ui::PointerDownHandler,
                           public sk::ui::PointerUpHandler {
-  public:
+public:
     sk::Ref<sk::ui::Image> _img;  // its own image, taken before the first frame
 
     void Start() override;

@@ -6,7 +6,7 @@
 #include "platform/gui/CanvasGroup.h"
 
 class MoveUI : public sk::Component {
-  public:
+public:
     sk::Ref<sk::GameObject> movableObj;  // its own object, taken when created
     int moveFromX = 1000;
     sk::Ref<sk::ui::CanvasGroup> cGroup;  // the opacity group of its object
@@ -14,7 +14,7 @@ class MoveUI : public sk::Component {
     void Awake() override;
     void OnEnable() override;
 
-  private:
+private:
     void MoveObject();
     sk::Routine Cutscene();
 };

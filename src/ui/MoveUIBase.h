@@ -12,7 +12,7 @@
 #include "platform/tween/TweenArgs.h"
 
 class MoveUIBase : public sk::Component {
-  public:
+public:
     bool xDir = false;
     bool yDir = false;
     bool left = false;  // with xDir: waits left of its place (else right)
@@ -45,6 +45,6 @@ class MoveUIBase : public sk::Component {
 
     const sk::MethodTable& Methods() const override;
 
-  private:
+private:
     void Call();
 };

@@ -5,7 +5,7 @@
 #include "platform/tween/Easing.h"
 
 class PingPong : public sk::Component {
-  public:
+public:
     float X = 1.1f;
     float Y = 1.1f;
     float time = 0.3f;  // one way
@@ -17,6 +17,6 @@ class PingPong : public sk::Component {
 
     const sk::MethodTable& Methods() const override;
 
-  private:
+private:
     void PingPongAnim();
 };

@@ -6,13 +6,13 @@
 #include "platform/core/Component.h"
 
 class RandomButtonsTween : public sk::Component {
-  public:
+public:
     std::vector<sk::Ref<sk::GameObject>> buttons;
     int randomNum = 0;  // the index picked at the last enabling
 
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     sk::GameObject* Picked() const;
 };

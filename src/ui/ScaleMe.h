@@ -8,7 +8,7 @@
 #include "platform/tween/Easing.h"
 
 class ScaleMe : public sk::Component {
-  public:
+public:
     std::vector<sk::Ref<sk::GameObject>> buttons;
     float time = 0.5f;
     float delay = 1.0f;

@@ -23,7 +23,7 @@ class Texture;
 }
 
 class UIAnimation : public sk::Component {
-  public:
+public:
     sk::Ref<sk::GameObject> _target;  // its own object when not set
     std::vector<std::shared_ptr<sk::ui::Sprite>> _loading;
     float delay = 0.1f;
@@ -42,6 +42,6 @@ class UIAnimation : public sk::Component {
 
     const sk::MethodTable& Methods() const override;
 
-  private:
+private:
     static std::shared_ptr<sk::Texture> TextureToTexture2D(const std::shared_ptr<sk::Texture>& texture);
 };

@@ -29,7 +29,7 @@ struct RigModules {
 inline constexpr RigModules kUiModules{.render = true, .gui = true};
 
 class EngineRig {
-  public:
+public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit EngineRig(RigModules modules);

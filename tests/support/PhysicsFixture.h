@@ -15,10 +15,10 @@
 namespace test {
 
 class PhysicsFixture : public ::testing::Test {
-  public:
+public:
     static constexpr float kStep = 0.02f;  // one RunFrame(kStep) runs exactly one fixed step
 
-  protected:
+protected:
     // A free body (no gravity unless asked) with a unit sphere, at `position`.
     sk::Rigidbody* Body(const std::string& name, const glm::vec3& position, float mass = 1.0f,
                         bool gravity = false) {

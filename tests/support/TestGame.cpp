@@ -24,7 +24,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestGame::TestGame(const std::string& scene) { Start(scene); }
+TestGame::TestGame(const std::string& scene) {
+    Start(scene);
+}
 TestGame::~TestGame() {
     session_.reset();
     runtime_.reset();
@@ -56,12 +58,15 @@ void TestGame::Restart(const std::string& scene) {
     Start(scene);
 }
 
-void TestGame::Load(const std::string& scene) { runtime_->Engine().LoadSceneNow(scene); }
+void TestGame::Load(const std::string& scene) {
+    runtime_->Engine().LoadSceneNow(scene);
+}
 
 void TestGame::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (const auto end = session_->Step()) {
-            ADD_FAILURE() << "the game stopped after frame " << runtime_->FrameCount() << ": " << end->message;
+            ADD_FAILURE() << "the game stopped after frame " << runtime_->FrameCount() << ": "
+                          << end->message;
             return;
         }
     }

@@ -10,7 +10,9 @@ namespace sk {
 
 AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
-AudioModule* AudioModule::Current() { return Engine::Exists() ? Engine::Current().GetModule<AudioModule>() : nullptr; }
+AudioModule* AudioModule::Current() {
+    return Engine::Exists() ? Engine::Current().GetModule<AudioModule>() : nullptr;
+}
 
 void AudioModule::Record(AudioEvent event) {
     event.time = Time::UnscaledTime();
@@ -57,7 +59,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return voice_ >= 0 && module_ && AudioModule::Current() == module_ && module_->Backend().IsPlaying(voice_);
+    return voice_ >= 0 && module_ && AudioModule::Current() == module_ &&
+           module_->Backend().IsPlaying(voice_);
 }
 
 void AudioSource::OnDisable() {

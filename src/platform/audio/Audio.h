@@ -12,9 +12,9 @@
 namespace sk {
 
 struct AudioEvent {
-    double time = 0.0;    // unscaled seconds
-    std::string source;   // object name, or "master"
-    std::string action;   // "play", "stop", "volume"
+    double time = 0.0;   // unscaled seconds
+    std::string source;  // object name, or "master"
+    std::string action;  // "play", "stop", "volume"
     std::string clip;
     bool loop = false;
     float volume = 1.0f;

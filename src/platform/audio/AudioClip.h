@@ -12,7 +12,7 @@
 namespace sk {
 
 class AudioClip {
-  public:
+public:
     using Generator = std::function<PcmClip()>;
     AudioClip(std::string name, Generator generate)
         : name_(std::move(name)), generate_(std::move(generate)) {}
@@ -21,7 +21,7 @@ class AudioClip {
     const PcmClip& Pcm() const;
     float Length() const { return Pcm().Seconds(); }
 
-  private:
+private:
     std::string name_;
     Generator generate_;
     mutable std::unique_ptr<PcmClip> pcm_;

@@ -21,7 +21,7 @@
 namespace sk {
 
 class MixerBackend : public AudioBackend {
-  public:
+public:
     // Null, with `warning` set to one line saying why, when no audio device opens.
     static std::unique_ptr<AudioBackend> Create(std::string& warning);
     ~MixerBackend() override;
@@ -37,7 +37,7 @@ class MixerBackend : public AudioBackend {
 
     int ChannelCount() const;  // mixer channels allocated so far
 
-  private:
+private:
     struct Impl;
     explicit MixerBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -20,12 +20,12 @@ float RaisedCosine(float x);
 
 // Fixed-seed generator: std:: distributions differ between standard libraries, this does not.
 class Noise {
-  public:
+public:
     explicit Noise(uint64_t seed) : state(seed) {}
     float White();  // uniform in [-1, 1)
     float Uniform(float lo, float hi);
 
-  private:
+private:
     uint64_t Next();
     uint64_t state;
 };
@@ -33,14 +33,14 @@ class Noise {
 // Second-order filter (transposed direct form II, double state so low cut-offs stay clean).
 // Coefficients may be changed between samples; the state carries over.
 class Biquad {
-  public:
+public:
     enum class Kind { LowPass, HighPass, BandPass };
     Biquad() = default;
     Biquad(Kind kind, float hz, float q) { Set(kind, hz, q); }
     void Set(Kind kind, float hz, float q);
     float Process(float x);
 
-  private:
+private:
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     double z1 = 0, z2 = 0;
 };
@@ -82,12 +82,12 @@ void AddNoiseBurst(Buffer& out, Noise& noise, NoiseBurst burst, bool wrap = fals
 
 // sum_k a_k sin(k theta + p_k) with one sin/cos per call: harmonics come from a complex rotation.
 class HarmonicSeries {
-  public:
+public:
     void Add(float amp, float phase);  // next harmonic number
     float Eval(double theta) const;
     size_t Size() const { return sinWeight.size(); }
 
-  private:
+private:
     std::vector<double> sinWeight, cosWeight;
 };
 

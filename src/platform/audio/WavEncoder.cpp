@@ -15,7 +15,7 @@ constexpr uint64_t kMaxU32 = std::numeric_limits<uint32_t>::max();
 
 // Writes little-endian fields into a buffer sized up front.
 class ByteWriter {
-  public:
+public:
     explicit ByteWriter(std::vector<uint8_t>& out) : out(out) {}
     void Tag(const char (&tag)[5]) {
         for (int i = 0; i < 4; ++i) out[at++] = uint8_t(tag[i]);
@@ -29,7 +29,7 @@ class ByteWriter {
         U16(v >> 16);
     }
 
-  private:
+private:
     std::vector<uint8_t>& out;
     size_t at = 0;
 };

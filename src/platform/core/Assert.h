@@ -9,8 +9,8 @@ namespace sk::detail {
 }  // namespace sk::detail
 
 #if defined(SKYLARK_VALIDATE)
-#define SK_ASSERT(condition, message)                                                        \
-    do {                                                                                     \
+#define SK_ASSERT(condition, message)                                                          \
+    do {                                                                                       \
         if (!(condition)) ::sk::detail::AssertFailed(__FILE__, __LINE__, #condition, message); \
     } while (false)
 #else

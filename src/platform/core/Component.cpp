@@ -12,7 +12,9 @@
 
 namespace sk {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -60,15 +62,25 @@ void Component::InvokeRepeating(const std::string& method, float delaySeconds, f
     SK_ASSERT(owner_, "a component outside any object scheduled a call");
     Engine::Current().ScheduleInvoke(this, method, delaySeconds, repeatSeconds);
 }
-void Component::CancelInvoke() { Engine::Current().CancelInvokes(this, nullptr); }
-void Component::CancelInvoke(const std::string& method) { Engine::Current().CancelInvokes(this, &method); }
-bool Component::IsInvoking(const std::string& method) const { return Engine::Current().HasInvoke(this, method); }
+void Component::CancelInvoke() {
+    Engine::Current().CancelInvokes(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& method) {
+    Engine::Current().CancelInvokes(this, &method);
+}
+bool Component::IsInvoking(const std::string& method) const {
+    return Engine::Current().HasInvoke(this, method);
+}
 
 uint64_t Component::StartRoutine(Routine routine) {
     SK_ASSERT(owner_, "a component outside any object started a routine");
     return Engine::Current().StartRoutine(this, std::move(routine));
 }
-void Component::StopRoutine(uint64_t id) { Engine::Current().StopRoutine(id); }
-void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
+void Component::StopRoutine(uint64_t id) {
+    Engine::Current().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    Engine::Current().StopRoutinesOf(this);
+}
 
 }  // namespace sk

@@ -15,12 +15,12 @@
 namespace sk {
 
 class DataError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 class DataReader {
-  public:
+public:
     // Larger or deeper files are refused before they are read into memory or walked.
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
     static constexpr int kMaxDepth = 32;
@@ -51,7 +51,7 @@ class DataReader {
 
     [[noreturn]] void Fail(const std::string& key, const std::string& expected) const;
 
-  private:
+private:
     // Readers share the parsed document and point into it: nothing is copied, however deep it nests.
     DataReader(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value, std::string where,
                std::string path);

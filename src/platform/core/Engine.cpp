@@ -50,7 +50,9 @@ Engine& Engine::Current() {
     }
     return *g_current;
 }
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
 
 void Engine::PlaceModule(ModuleSlot slot, std::unique_ptr<EngineModule> module) {
     auto& place = modules_[static_cast<size_t>(slot)];
@@ -137,8 +139,8 @@ void Engine::ForEachLiveComponent(Hook hook) {
 }
 
 void Engine::RunFixedSteps() {
-    const FixedStepPlan plan =
-        PlanFixedSteps(time_.fixedAccumulator + time_.deltaTime, time_.fixedDeltaTime, kMaxFixedStepsPerFrame);
+    const FixedStepPlan plan = PlanFixedSteps(time_.fixedAccumulator + time_.deltaTime, time_.fixedDeltaTime,
+                                              kMaxFixedStepsPerFrame);
     time_.fixedAccumulator = plan.leftover;
     for (int step = 0; step < plan.steps; ++step) {
         time_.inFixedStep = true;
@@ -184,7 +186,9 @@ std::vector<GameObject*> Engine::AllObjects() const {
     return all;
 }
 
-void Engine::Adopt(Component* component) { components_.push_back(component); }
+void Engine::Adopt(Component* component) {
+    components_.push_back(component);
+}
 
 void Engine::EndBuild() {
     SK_ASSERT(buildDepth_ > 0, "a build scope closed that was never opened");
@@ -290,7 +294,8 @@ void Engine::ScheduleInvoke(Component* owner, const std::string& method, float d
                    owner->GetGameObject()->Name(), method);
         return;
     }
-    invokes_.push_back({Ref<Component>(owner), method, time_.time + std::max(0.0f, delay), repeat, nextOrder_++});
+    invokes_.push_back(
+        {Ref<Component>(owner), method, time_.time + std::max(0.0f, delay), repeat, nextOrder_++});
 }
 
 void Engine::CancelInvokes(const Component* owner, const std::string* method) {
@@ -310,10 +315,12 @@ void Engine::RunInvokes() {
     for (const InvokeEntry& e : invokes_)
         if (e.due <= time_.time + kTimeEpsilon) due.push_back(e);
     if (due.empty()) return;
-    std::sort(due.begin(), due.end(),
-              [](const InvokeEntry& a, const InvokeEntry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     for (const InvokeEntry& d : due) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) { return e.order == d.order; });
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [&](const InvokeEntry& e) { return e.order == d.order; });
         if (it == invokes_.end()) continue;  // cancelled by an earlier call of this frame
         Component* owner = it->owner.Get();
         if (!owner || owner->destroyPending_) {
@@ -354,7 +361,8 @@ bool Engine::Resume(RoutineEntry& entry) {
     running_.push_back(id);
     handle.resume();  // may push to routines_, so `entry` must not be used after this
     running_.pop_back();
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
+    auto it =
+        std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
     const bool stopped = std::find(stopRequested_.begin(), stopRequested_.end(), id) != stopRequested_.end();
     if (handle.done() || stopped) {
         if (handle.done() && handle.promise().failure) log::Error("a routine ended with an exception");
@@ -398,20 +406,35 @@ void Engine::RunRoutines(bool endOfFrame) {
         const Routine::promise_type& p = routines_[i].handle.promise();
         bool due = false;
         switch (p.kind) {
-            case WaitKind::EndOfFrame: due = endOfFrame; break;
-            case WaitKind::None: due = !endOfFrame; break;
-            case WaitKind::GameTime: due = !endOfFrame && time_.time + kTimeEpsilon >= p.until; break;
-            case WaitKind::RealTime: due = !endOfFrame && time_.unscaledTime + kTimeEpsilon >= p.until; break;
-            case WaitKind::NextFrame: due = !endOfFrame && time_.frameCount > p.frame; break;
-            case WaitKind::Operation: due = !endOfFrame && (!p.operation || p.operation->isDone); break;
-            case WaitKind::Condition: due = !endOfFrame && (!p.condition || p.condition()); break;
+            case WaitKind::EndOfFrame:
+                due = endOfFrame;
+                break;
+            case WaitKind::None:
+                due = !endOfFrame;
+                break;
+            case WaitKind::GameTime:
+                due = !endOfFrame && time_.time + kTimeEpsilon >= p.until;
+                break;
+            case WaitKind::RealTime:
+                due = !endOfFrame && time_.unscaledTime + kTimeEpsilon >= p.until;
+                break;
+            case WaitKind::NextFrame:
+                due = !endOfFrame && time_.frameCount > p.frame;
+                break;
+            case WaitKind::Operation:
+                due = !endOfFrame && (!p.operation || p.operation->isDone);
+                break;
+            case WaitKind::Condition:
+                due = !endOfFrame && (!p.condition || p.condition());
+                break;
         }
         if (due) Resume(routines_[i]);
     }
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
 }
 
-// ---- messages, scenes --------------------------------------------------------------------------------------
+// ---- messages, scenes
+// --------------------------------------------------------------------------------------
 
 void Engine::PostMessage(const std::string& objectName, const std::string& method, const std::string& arg) {
     messages_.push_back({objectName, method, arg});

@@ -13,24 +13,46 @@ float Time::DeltaTime() {
     const TimeState& t = Engine::Current().Clock();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return Engine::Current().Clock().unscaledDeltaTime; }
-double Time::GameTime() { return Engine::Current().Clock().time; }
-double Time::UnscaledTime() { return Engine::Current().Clock().unscaledTime; }
-float Time::TimeScale() { return Engine::Current().Clock().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().Clock().timeScale = std::max(0.0f, scale); }
-float Time::FixedDeltaTime() { return Engine::Current().Clock().fixedDeltaTime; }
-int Time::FrameCount() { return Engine::Current().Clock().frameCount; }
+float Time::UnscaledDeltaTime() {
+    return Engine::Current().Clock().unscaledDeltaTime;
+}
+double Time::GameTime() {
+    return Engine::Current().Clock().time;
+}
+double Time::UnscaledTime() {
+    return Engine::Current().Clock().unscaledTime;
+}
+float Time::TimeScale() {
+    return Engine::Current().Clock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().Clock().timeScale = std::max(0.0f, scale);
+}
+float Time::FixedDeltaTime() {
+    return Engine::Current().Clock().fixedDeltaTime;
+}
+int Time::FrameCount() {
+    return Engine::Current().Clock().frameCount;
+}
 
-void SceneManager::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
-void SceneManager::LoadScene(int buildIndex) { Engine::Current().LoadScene(buildIndex); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Current().LoadScene(name);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    Engine::Current().LoadScene(buildIndex);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return Engine::Current().LoadSceneAsync(name);
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Current().LoadSceneAsync(buildIndex);
 }
-const std::string& SceneManager::ActiveSceneName() { return Engine::Current().ActiveSceneName(); }
-int SceneManager::ActiveSceneIndex() { return Engine::Current().ActiveSceneIndex(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return Engine::Current().ActiveSceneName();
+}
+int SceneManager::ActiveSceneIndex() {
+    return Engine::Current().ActiveSceneIndex();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -42,9 +64,15 @@ float Random::Range(float minInclusive, float maxInclusive) {
     std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
     return d(Engine::Current().RandomEngine());
 }
-float Random::Value() { return Range(0.0f, 1.0f); }
-void Random::Seed(unsigned seed) { Engine::Current().RandomEngine().seed(seed); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
+void Random::Seed(unsigned seed) {
+    Engine::Current().RandomEngine().seed(seed);
+}
 
-void Application::Quit() { Engine::Current().Quit(); }
+void Application::Quit() {
+    Engine::Current().Quit();
+}
 
 }  // namespace sk

@@ -6,7 +6,8 @@
 
 namespace sk {
 
-GameObject::GameObject(std::string name, int sceneId) : name_(std::move(name)), sceneId_(sceneId), transform_(this) {}
+GameObject::GameObject(std::string name, int sceneId)
+    : name_(std::move(name)), sceneId_(sceneId), transform_(this) {}
 
 // The engine unlinks a doomed hierarchy from its surviving parent before deleting it.
 GameObject::~GameObject() = default;
@@ -40,7 +41,8 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> found;
     for (GameObject* object : Engine::Current().AllObjects())
-        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag) found.push_back(object);
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag)
+            found.push_back(object);
     return found;
 }
 
@@ -62,7 +64,9 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void GameObject::OnParentChanged() { RefreshActive(); }
+void GameObject::OnParentChanged() {
+    RefreshActive();
+}
 
 void GameObject::RefreshActive() {
     const Transform* parent = transform_.Parent();

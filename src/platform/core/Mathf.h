@@ -6,7 +6,9 @@
 
 namespace sk::mathf {
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // The signed shortest turn from `current` to `target`, in degrees: (target - current) wrapped into
 // 0..360, minus 360 when above 180.
@@ -42,8 +44,10 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
 
 // The damped follow the short way round: toward current + DeltaAngle(current, target).
 inline float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                             float maxSpeed = std::numeric_limits<float>::infinity(), float deltaTime = 0.0f) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
+                             float maxSpeed = std::numeric_limits<float>::infinity(),
+                             float deltaTime = 0.0f) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed,
+                      deltaTime);
 }
 
 // The flight's and the HUD's per-frame numbers (pushes, turn degrees, easing fractions) were tuned on a
@@ -53,7 +57,9 @@ inline constexpr float kDesignFrameSeconds = 1.0f / 60.0f;
 
 // How many 60 fps frames `deltaTime` stands for: a push or a turn per frame is multiplied by it. Exactly
 // 1 at 60 fps, so the design's own numbers pass through untouched there.
-inline float DesignFrames(float deltaTime) { return deltaTime / kDesignFrameSeconds; }
+inline float DesignFrames(float deltaTime) {
+    return deltaTime / kDesignFrameSeconds;
+}
 
 // The share of a gap closed over `deltaTime` by a follow that closes `perFrame` of it (clamped into
 // 0..1) in every 60 fps frame: 1 - (1 - k)^n. Two half-length frames thus close what one full frame

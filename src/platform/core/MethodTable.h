@@ -26,15 +26,18 @@ public:
     }
     template <class C>
     MethodTable Add(const std::string& name, void (C::*method)(const std::string&)) const {
-        return With(name, [method](Component& c, const MethodArg& a) { (static_cast<C&>(c).*method)(AsText(a)); });
+        return With(name,
+                    [method](Component& c, const MethodArg& a) { (static_cast<C&>(c).*method)(AsText(a)); });
     }
     template <class C>
     MethodTable Add(const std::string& name, void (C::*method)(std::string)) const {
-        return With(name, [method](Component& c, const MethodArg& a) { (static_cast<C&>(c).*method)(AsText(a)); });
+        return With(name,
+                    [method](Component& c, const MethodArg& a) { (static_cast<C&>(c).*method)(AsText(a)); });
     }
     template <class C>
     MethodTable Add(const std::string& name, void (C::*method)(float)) const {
-        return With(name, [method](Component& c, const MethodArg& a) { (static_cast<C&>(c).*method)(AsFloat(a)); });
+        return With(name,
+                    [method](Component& c, const MethodArg& a) { (static_cast<C&>(c).*method)(AsFloat(a)); });
     }
     // Adds every entry of a base class's table.
     MethodTable Inherit(const MethodTable& base) const {

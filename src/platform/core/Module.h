@@ -16,7 +16,7 @@ constexpr size_t kModuleSlotCount = static_cast<size_t>(ModuleSlot::Count);
 
 // Every module names its slot: `static constexpr ModuleSlot kSlot = ModuleSlot::Input;`.
 class EngineModule {
-  public:
+public:
     virtual ~EngineModule() = default;
     virtual void PollInput() {}                     // (1)
     virtual void DeliverMessages() {}               // (1) host messages, downloads, push callbacks

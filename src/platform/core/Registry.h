@@ -9,12 +9,12 @@ namespace sk {
 
 template <class T>
 class Registry {
-  public:
+public:
     void Add(T* item) { items_.push_back(item); }
     void Remove(T* item) { std::erase(items_, item); }
     const std::vector<T*>& All() const { return items_; }
 
-  private:
+private:
     std::vector<T*> items_;
 };
 

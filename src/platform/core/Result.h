@@ -17,7 +17,9 @@ namespace sk {
 struct Failure {
     std::string message;
 };
-inline Failure Fail(std::string message) { return Failure{std::move(message)}; }
+inline Failure Fail(std::string message) {
+    return Failure{std::move(message)};
+}
 
 template <class T>
 class [[nodiscard]] Result {
@@ -53,6 +55,8 @@ private:
 // For operations that make nothing but can fail (writing a file).
 struct Done {};
 using Status = Result<Done>;
-inline Status Success() { return Done{}; }
+inline Status Success() {
+    return Done{};
+}
 
 }  // namespace sk

@@ -1,6 +1,6 @@
 // Waiting routines: C++ coroutines owned by a component and resumed by the engine's main loop.
-//   sk::Routine Blink() { for (;;) { Show(); co_await sk::WaitForSeconds{0.2f}; Hide(); co_await sk::NextFrame{}; } }
-//   StartRoutine(Blink());
+//   sk::Routine Blink() { for (;;) { Show(); co_await sk::WaitForSeconds{0.2f}; Hide(); co_await
+//   sk::NextFrame{}; } } StartRoutine(Blink());
 // A routine runs at once up to its first wait. Waits count scaled game time unless they say otherwise,
 // so they stand still while the time scale is 0. A routine ends when its object is deactivated or destroyed.
 #pragma once
@@ -14,11 +14,17 @@ namespace sk {
 
 struct AsyncOperation;
 
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
 struct WaitForEndOfFrame {};
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+    std::function<bool()> condition;
+};
 
 enum class WaitKind { None, GameTime, RealTime, EndOfFrame, NextFrame, Operation, Condition };
 
@@ -32,7 +38,9 @@ public:
         std::function<bool()> condition;
         std::exception_ptr failure;
 
-        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
+        }
         co::suspend_always initial_suspend() noexcept { return {}; }
         co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -11,7 +11,7 @@ namespace sk {
 
 template <class State, class T, T State::*Field>
 class RunField {
-  public:
+public:
     RunField& operator=(const T& value) {
         Value() = value;
         return *this;

@@ -8,7 +8,7 @@
 namespace sk::ui {
 
 class Button : public Selectable, public PointerClickHandler {
-  public:
+public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& event) override;

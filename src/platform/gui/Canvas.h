@@ -31,7 +31,7 @@ namespace sk::ui {
 class RectTransform;
 
 class Canvas : public Component {
-  public:
+public:
     Canvas();
     ~Canvas() override;
 
@@ -60,7 +60,7 @@ class Canvas : public Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     Camera* MakeCamera();
 
     float scaleFactor_ = 1.0f;

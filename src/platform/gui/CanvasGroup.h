@@ -7,7 +7,7 @@
 namespace sk::ui {
 
 class CanvasGroup : public Component, public OpacityGroup {
-  public:
+public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

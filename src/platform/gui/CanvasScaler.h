@@ -9,7 +9,7 @@
 namespace sk::ui {
 
 class CanvasScaler : public Component {
-  public:
+public:
     glm::vec2 referenceResolution{1280.0f, 800.0f};
     float matchWidthOrHeight = 0.0f;  // 0: by width, 1: by height
 

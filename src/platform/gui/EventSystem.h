@@ -24,7 +24,7 @@ struct RaycastResult {
 };
 
 class EventSystem {
-  public:
+public:
     // Every raycast-target graphic under a screen point, topmost first.
     static std::vector<RaycastResult> RaycastAll(glm::vec2 screen);
     static RaycastResult Raycast(glm::vec2 screen);
@@ -34,7 +34,7 @@ class EventSystem {
     // Whether a touch is pressing something now.
     bool IsPressing(int pointerId) const { return presses_.count(pointerId) != 0; }
 
-  private:
+private:
     struct Press {
         PointerEventData data;
         Ref<GameObject> drag;

@@ -15,7 +15,7 @@ namespace sk::ui {
 enum class HorizontalAlign { Left, Center, Right };
 
 class Font {
-  public:
+public:
     static constexpr const char* kFamily = "WenQuanYi Micro Hei";
 
     // Null, after one error line, when the file is not a font that can be opened.
@@ -39,7 +39,7 @@ class Font {
     Image Render(const std::string& utf8, int pixelSize, int wrapWidth = 0,
                  HorizontalAlign align = HorizontalAlign::Left) const;
 
-  private:
+private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
     static std::shared_ptr<Font> Open(const std::string& path, int faceIndex, std::string& why);

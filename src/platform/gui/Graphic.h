@@ -33,7 +33,7 @@ struct PopulateContext {
 };
 
 class Graphic : public Component, public Tintable {
-  public:
+public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;  // takes pointer hits
 
@@ -51,7 +51,7 @@ class Graphic : public Component, public Tintable {
     // Says once when the object cannot be laid out (it was not made with sk::ui::CreateObject).
     void Start() override;
 
-  private:
+private:
     glm::vec4 stateTint_{1.0f};
 };
 

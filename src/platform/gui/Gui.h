@@ -25,7 +25,7 @@ namespace sk {
 class Texture;
 
 class Gui {
-  public:
+public:
     // The pass running now (Layout outside the passes).
     static GuiPass CurrentPass();
     static bool InPass();
@@ -53,7 +53,7 @@ class Gui {
     // approximated by the scale along each turned axis.
     static Quad2D TransformedQuad(const glm::mat3& matrix, const Rect& rect);
 
-  private:
+private:
     friend class GuiModule;
     static void BeginPass(GuiPass pass, Draw2D* target);
     static void EndPass();

@@ -20,7 +20,7 @@ namespace sk {
 class Draw2D;
 
 class GuiModule : public EngineModule {
-  public:
+public:
     static constexpr ModuleSlot kSlot = ModuleSlot::Gui;
     GuiModule();
     ~GuiModule() override;
@@ -38,7 +38,7 @@ class GuiModule : public EngineModule {
     // Where the UI draws: the renderer's overlay, or the module's own.
     Draw2D& Overlay();
 
-  private:
+private:
     ui::EventSystem events_;
     ui::TextCache texts_;
     std::unique_ptr<Draw2D> ownOverlay_;

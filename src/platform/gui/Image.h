@@ -10,7 +10,7 @@
 namespace sk::ui {
 
 class Image : public Graphic {
-  public:
+public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };
 

@@ -35,25 +35,25 @@ struct PointerEventData {
 };
 
 class PointerDownHandler {
-  public:
+public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& event) = 0;
 };
 
 class PointerUpHandler {
-  public:
+public:
     virtual ~PointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
 class PointerClickHandler {
-  public:
+public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
 class DragHandler {
-  public:
+public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEventData& event) = 0;
 };

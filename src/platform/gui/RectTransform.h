@@ -27,7 +27,7 @@ namespace sk::ui {
 class Canvas;
 
 class RectTransform : public Component {
-  public:
+public:
     glm::vec2 AnchorMin() const { return anchorMin_; }
     glm::vec2 AnchorMax() const { return anchorMax_; }
     glm::vec2 Pivot() const { return pivot_; }
@@ -68,7 +68,7 @@ class RectTransform : public Component {
 
     void Awake() override;
 
-  private:
+private:
     friend class Canvas;
     const RectTransform* ParentRect() const;
     glm::vec2 AnchorReference() const;  // in the parent's space

@@ -12,7 +12,7 @@ namespace sk::ui {
 class RectTransform;
 
 class ScrollBar : public Selectable, public DragHandler {
-  public:
+public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Ref<RectTransform> handleRect;
@@ -32,7 +32,7 @@ class ScrollBar : public Selectable, public DragHandler {
     void OnPointerUp(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
 
-  private:
+private:
     int Axis() const;
     bool Reversed() const;
     RectTransform* Track() const;

@@ -11,7 +11,7 @@ namespace sk::ui {
 class Graphic;
 
 class Selectable : public Component, public PointerHandler {
-  public:
+public:
     bool interactable = true;
     // The graphic tinted by the control's state; the graphic on its own object when left empty.
     Ref<Graphic> targetGraphic;
@@ -29,11 +29,11 @@ class Selectable : public Component, public PointerHandler {
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
-  protected:
+protected:
     void ApplyTint();
     Graphic* Target();
 
-  private:
+private:
     bool pressed_ = false;
 };
 

@@ -17,7 +17,7 @@ class Texture;
 namespace sk::ui {
 
 class TextCache {
-  public:
+public:
     explicit TextCache(size_t capacity = 512) : capacity_(capacity) {}
 
     // Null when the text is empty or cannot be drawn (also remembered, so a failure is not retried).
@@ -27,7 +27,7 @@ class TextCache {
     size_t Renders() const { return renders_; }  // SDL_ttf calls so far
     void Clear() { entries_.clear(); }
 
-  private:
+private:
     using Key = std::tuple<std::string, std::string, int, int, int>;  // font file, text, size, wrap, align
     struct Entry {
         std::shared_ptr<Texture> texture;

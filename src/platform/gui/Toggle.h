@@ -6,7 +6,7 @@
 namespace sk::ui {
 
 class Toggle : public Selectable, public PointerClickHandler {
-  public:
+public:
     Ref<Graphic> graphic;
     UiEvent<bool> onValueChanged;
 
@@ -19,7 +19,7 @@ class Toggle : public Selectable, public PointerClickHandler {
     void Start() override;
     void OnPointerClick(const PointerEventData& event) override;
 
-  private:
+private:
     void ShowGraphic();
     bool isOn_ = false;
 };

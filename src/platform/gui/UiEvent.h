@@ -8,7 +8,7 @@ namespace sk::ui {
 
 template <class... A>
 class UiEvent {
-  public:
+public:
     using Listener = std::function<void(A...)>;
 
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -22,7 +22,7 @@ class UiEvent {
             if (l) l(args...);
     }
 
-  private:
+private:
     std::vector<Listener> listeners_;
 };
 

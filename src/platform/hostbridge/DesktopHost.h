@@ -11,7 +11,7 @@
 namespace sk {
 
 class DesktopHost : public Host {
-  public:
+public:
     // An empty path means log lines only. A file that cannot be opened is reported in one error
     // line and the host carries on with log lines only.
     explicit DesktopHost(const std::string& logPath = "");
@@ -22,7 +22,7 @@ class DesktopHost : public Host {
 
     static std::string Escape(const std::string& text);
 
-  private:
+private:
     std::ofstream file;
 };
 

@@ -6,7 +6,7 @@
 namespace sk {
 
 class Host {
-  public:
+public:
     virtual ~Host() = default;
     virtual void Send(const std::string& command, const std::string& parameter) = 0;
 };

@@ -7,7 +7,7 @@
 namespace sk {
 
 class HostBridge {
-  public:
+public:
     // The host is not owned and must outlive its use here; nullptr returns to the engine's own host.
     static void Set(Host* host);
     // Never null.

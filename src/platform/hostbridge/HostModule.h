@@ -12,7 +12,7 @@ namespace sk {
 class Engine;
 
 class HostModule : public EngineModule {
-  public:
+public:
     static constexpr ModuleSlot kSlot = ModuleSlot::Host;
 
     explicit HostModule(std::unique_ptr<Host> host = nullptr);
@@ -26,7 +26,7 @@ class HostModule : public EngineModule {
     // Never null.
     Host* Current();
 
-  private:
+private:
     std::unique_ptr<Host> owned_;
     Host* borrowed_ = nullptr;
 };

@@ -14,12 +14,12 @@ struct HostCommand {
 };
 
 class RecordingHost : public Host {
-  public:
+public:
     void Send(const std::string& command, const std::string& parameter) override;
     const std::vector<HostCommand>& Commands() const { return commands; }
     void Clear() { commands.clear(); }
 
-  private:
+private:
     std::vector<HostCommand> commands;
 };
 

@@ -22,10 +22,70 @@ struct Touch {
 };
 
 enum class Key {
-    Unknown, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Up, Down, Left, Right, Space, Return, Escape, Tab, Backspace, LeftShift, RightShift,
-    PageUp, PageDown, Home, End, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12
+    Unknown,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    LeftShift,
+    RightShift,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12
 };
 Key KeyFromName(const std::string& name);  // "PageUp", "a", "Escape" ...; Unknown when not a key
 std::string KeyName(Key key);
@@ -37,7 +97,7 @@ struct InputState {
     bool mouseDown[3] = {false, false, false};
     bool mouseUp[3] = {false, false, false};
     std::set<Key> keysHeld, keysDown, keysUp;
-    std::map<std::string, float> axes;  // "Horizontal", "Vertical", plus any a source adds
+    std::map<std::string, float> axes;          // "Horizontal", "Vertical", plus any a source adds
     glm::vec3 acceleration{0.0f, -0.5f, 0.0f};  // units of g; y = -0.5 is the neutral hold
     bool backPressed = false;
 

@@ -10,14 +10,30 @@ void ScriptedInput::TouchBegin(int fingerId, glm::vec2 position) {
 void ScriptedInput::TouchMove(int fingerId, glm::vec2 position) {
     touchEvents_.push_back({TouchEvent::Move, fingerId, position});
 }
-void ScriptedInput::TouchEnd(int fingerId) { touchEvents_.push_back({TouchEvent::End, fingerId, {}}); }
-void ScriptedInput::PointerDown(glm::vec2 position) { TouchBegin(0, position); }
-void ScriptedInput::PointerMove(glm::vec2 position) { TouchMove(0, position); }
-void ScriptedInput::PointerUp() { TouchEnd(0); }
-void ScriptedInput::KeyDown(Key key) { keyEvents_.push_back({key, true}); }
-void ScriptedInput::KeyUp(Key key) { keyEvents_.push_back({key, false}); }
-void ScriptedInput::SetAxis(const std::string& name, float value) { axisOverrides_[name] = value; }
-void ScriptedInput::ClearAxis(const std::string& name) { axisOverrides_.erase(name); }
+void ScriptedInput::TouchEnd(int fingerId) {
+    touchEvents_.push_back({TouchEvent::End, fingerId, {}});
+}
+void ScriptedInput::PointerDown(glm::vec2 position) {
+    TouchBegin(0, position);
+}
+void ScriptedInput::PointerMove(glm::vec2 position) {
+    TouchMove(0, position);
+}
+void ScriptedInput::PointerUp() {
+    TouchEnd(0);
+}
+void ScriptedInput::KeyDown(Key key) {
+    keyEvents_.push_back({key, true});
+}
+void ScriptedInput::KeyUp(Key key) {
+    keyEvents_.push_back({key, false});
+}
+void ScriptedInput::SetAxis(const std::string& name, float value) {
+    axisOverrides_[name] = value;
+}
+void ScriptedInput::ClearAxis(const std::string& name) {
+    axisOverrides_.erase(name);
+}
 
 void ScriptedInput::Poll(InputState& state, float dt) {
     // One begin or end per finger and frame, so a press and a release in the same step are both seen.

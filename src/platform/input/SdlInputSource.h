@@ -30,7 +30,7 @@ struct SdlInputSettings {
 };
 
 class SdlInputSource : public InputSource {
-  public:
+public:
     explicit SdlInputSource(const SdlInputSettings& settings = SdlInputSettings());
     ~SdlInputSource() override;
     SdlInputSource(const SdlInputSource&) = delete;
@@ -41,7 +41,7 @@ class SdlInputSource : public InputSource {
     bool HasAccelerometer() const;  // a device sensor feeds the tilt
     int ControllerCount() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -7,7 +7,7 @@
 namespace sk {
 
 class BoxCollider : public Collider {
-  public:
+public:
     BoxCollider() = default;
     BoxCollider(const glm::vec3& center, const glm::vec3& size) : center_(center), size_(size) {}
 
@@ -24,7 +24,7 @@ class BoxCollider : public Collider {
 
     ColliderShape Shape() const override { return ColliderShape::Box; }
 
-  private:
+private:
     glm::vec3 center_{0.0f};
     glm::vec3 size_{1.0f};
 };

@@ -8,7 +8,7 @@
 namespace sk {
 
 class CapsuleCollider : public Collider {
-  public:
+public:
     CapsuleCollider() = default;
     CapsuleCollider(const glm::vec3& center, float radius, float height, int direction = 1)
         : center_(center), radius_(radius), height_(height), direction_(direction) {}
@@ -36,7 +36,7 @@ class CapsuleCollider : public Collider {
 
     ColliderShape Shape() const override { return ColliderShape::Capsule; }
 
-  private:
+private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
     float height_ = 2.0f;

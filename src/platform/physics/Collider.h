@@ -22,7 +22,7 @@ struct WorldImpl;
 enum class ColliderShape { Box, Sphere, Capsule, Mesh, HeightField };
 
 class Collider : public Component {
-  public:
+public:
     Collider();
     ~Collider() override;
 
@@ -42,11 +42,11 @@ class Collider : public Component {
     // Creation order of colliders; trigger events are delivered in this order.
     uint64_t Serial() const { return serial_; }
 
-  protected:
+protected:
     // Every setter of a shape field calls this, so the world takes the collider up again at its next sync.
     void ShapeChanged();
 
-  private:
+private:
     friend struct detail::WorldImpl;
     bool isTrigger_ = false;
     uint64_t serial_;

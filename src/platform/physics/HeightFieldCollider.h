@@ -12,7 +12,7 @@
 namespace sk {
 
 class HeightFieldCollider : public Collider {
-  public:
+public:
     HeightFieldCollider() = default;
     HeightFieldCollider(std::vector<float> heights, int columns, int rows, float cellSize) {
         SetHeights(std::move(heights), columns, rows, cellSize);
@@ -29,7 +29,7 @@ class HeightFieldCollider : public Collider {
 
     ColliderShape Shape() const override { return ColliderShape::HeightField; }
 
-  private:
+private:
     std::vector<float> heights_;
     int columns_ = 0;
     int rows_ = 0;

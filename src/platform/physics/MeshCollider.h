@@ -12,7 +12,7 @@
 namespace sk {
 
 class MeshCollider : public Collider {
-  public:
+public:
     MeshCollider() = default;
     explicit MeshCollider(const MeshData& mesh) { SetMesh(mesh); }
 
@@ -24,7 +24,7 @@ class MeshCollider : public Collider {
 
     ColliderShape Shape() const override { return ColliderShape::Mesh; }
 
-  private:
+private:
     std::vector<glm::vec3> positions_;
     std::vector<uint32_t> indices_;
     uint64_t revision_ = 0;

@@ -10,7 +10,7 @@
 namespace sk {
 
 class Physics {
-  public:
+public:
     static constexpr int kIgnoreRaycastLayer = 2;
     static constexpr int kAllLayers = ~0;
 

@@ -28,7 +28,7 @@ struct WorldImpl;
 }
 
 class PhysicsWorld : public EngineModule {
-  public:
+public:
     static constexpr ModuleSlot kSlot = ModuleSlot::Physics;
     static constexpr int kIgnoreRaycastLayer = 2;  // objects on this layer are never hit by rays
 
@@ -70,7 +70,7 @@ class PhysicsWorld : public EngineModule {
     void Add(Collider& collider);
     void Remove(Collider& collider);
 
-  private:
+private:
     std::unique_ptr<detail::WorldImpl> impl_;
 };
 

@@ -29,7 +29,7 @@ struct WorldImpl;
 }  // namespace detail
 
 class Rigidbody : public Component {
-  public:
+public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -76,7 +76,7 @@ class Rigidbody : public Component {
 
     uint64_t Serial() const { return serial_; }
 
-  private:
+private:
     friend struct detail::WorldImpl;
 
     // Velocity changes owed to the next step, split by how they scale.

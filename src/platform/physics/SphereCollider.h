@@ -7,7 +7,7 @@
 namespace sk {
 
 class SphereCollider : public Collider {
-  public:
+public:
     SphereCollider() = default;
     SphereCollider(const glm::vec3& center, float radius) : center_(center), radius_(radius) {}
 
@@ -24,7 +24,7 @@ class SphereCollider : public Collider {
 
     ColliderShape Shape() const override { return ColliderShape::Sphere; }
 
-  private:
+private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
 };

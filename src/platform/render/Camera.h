@@ -24,7 +24,7 @@ namespace sk {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
-  public:
+public:
     Camera();
     ~Camera() override;
 

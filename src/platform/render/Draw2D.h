@@ -51,7 +51,7 @@ class Draw2DRenderer;
 }
 
 class Draw2D {
-  public:
+public:
     enum class Origin { TopLeft, BottomLeft };
 
     // `gpu`: draw under GL as well as record (false: record only).
@@ -86,7 +86,7 @@ class Draw2D {
     // screen), after rotation, and their texture coordinates.
     static void Corners(const Quad2D& quad, bool yDown, glm::vec2 corners[4], glm::vec2 uvs[4]);
 
-  private:
+private:
     std::vector<Draw2DCommand> commands_;
     size_t passStart_ = 0;
     int pass_ = 0;

@@ -47,13 +47,13 @@ struct CameraPass {
 };
 
 class FramePlanner {
-  public:
+public:
     // Culls and sorts for every enabled camera and writes the result to `log`.
     void Plan(DrawLog& log);
     const CameraPass* begin() const { return passes_.data(); }
     const CameraPass* end() const { return passes_.data() + passCount_; }
 
-  private:
+private:
     void PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record);
 
     std::vector<RendererState> renderers_;

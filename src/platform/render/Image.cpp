@@ -51,11 +51,14 @@ void AppendBytes(void* context, void* data, int size) {
 
 // Every write and the close are checked: a full disk often only shows when the file is closed.
 Status WriteFile(const std::vector<uint8_t>& bytes, const std::string& path) {
-    const auto failure = [&path](int error) { return Fail("cannot write " + path + ": " + std::strerror(error)); };
+    const auto failure = [&path](int error) {
+        return Fail("cannot write " + path + ": " + std::strerror(error));
+    };
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return failure(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     const int error = errno;
     const bool closed = std::fclose(file) == 0;
     if (!written) return failure(error);
@@ -74,7 +77,8 @@ Status WritePng(const Image& image, const std::string& path) {
         std::memcpy(&flipped[static_cast<size_t>(image.height - 1 - y) * row],
                     &image.rgba[static_cast<size_t>(y) * row], row);
     std::vector<uint8_t> png;
-    if (!stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, flipped.data(), static_cast<int>(row)))
+    if (!stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, flipped.data(),
+                                static_cast<int>(row)))
         return Fail("cannot write " + path + ": the PNG could not be encoded");
     return WriteFile(png, path);
 }

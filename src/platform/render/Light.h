@@ -11,7 +11,7 @@
 namespace sk {
 
 class Light : public Component, public Tintable {
-  public:
+public:
     Light();
     ~Light() override;
 

@@ -22,7 +22,7 @@ enum class ShaderKind {
 };
 
 class Material {
-  public:
+public:
     explicit Material(ShaderKind shader = ShaderKind::Lit, const glm::vec4& color = glm::vec4(1.0f));
 
     static std::shared_ptr<Material> Create(ShaderKind shader = ShaderKind::Lit,
@@ -48,7 +48,7 @@ class Material {
     glm::vec4 GetVector(const std::string& property, const glm::vec4& fallback = glm::vec4(0.0f)) const;
     bool HasVector(const std::string& property) const;
 
-  private:
+private:
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, glm::vec4>> vectors_;
 };

@@ -16,7 +16,7 @@ struct GpuMesh;
 }
 
 class Mesh {
-  public:
+public:
     explicit Mesh(MeshData data, std::string name = {});
     ~Mesh();
     Mesh(const Mesh&) = delete;
@@ -37,7 +37,7 @@ class Mesh {
     // Internal: the GL backend's upload state.
     gl::GpuMesh& Gpu() const { return *gpu_; }
 
-  private:
+private:
     MeshData data_;
     Bounds bounds_;
     uint64_t version_ = 1;

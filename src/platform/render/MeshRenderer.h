@@ -14,7 +14,7 @@ class Mesh;
 class Material;
 
 class MeshRenderer : public Component, public Tintable {
-  public:
+public:
     MeshRenderer();
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
     ~MeshRenderer() override;
@@ -36,7 +36,7 @@ class MeshRenderer : public Component, public Tintable {
     // Every live renderer, in creation order.
     static const std::vector<MeshRenderer*>& All();
 
-  private:
+private:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
 };

@@ -39,7 +39,7 @@ struct ParticleSettings {
 };
 
 class ParticleEffect : public Component {
-  public:
+public:
     explicit ParticleEffect(const ParticleSettings& settings = {});
     ~ParticleEffect() override;
 
@@ -72,7 +72,7 @@ class ParticleEffect : public Component {
 
     static const std::vector<ParticleEffect*>& All();
 
-  private:
+private:
     void Emit(int count, const glm::vec3& from, const glm::vec3& to, const glm::vec3& objectVelocity);
     float Next01();
 

@@ -29,7 +29,7 @@ struct RenderModuleSettings {
 };
 
 class RenderModule : public EngineModule {
-  public:
+public:
     static constexpr ModuleSlot kSlot = ModuleSlot::Render;
     // Headless.
     RenderModule();
@@ -61,7 +61,7 @@ class RenderModule : public EngineModule {
 
     size_t DrawCalls() const { return drawCalls_; }
 
-  private:
+private:
     struct Scratch;
     void Collect();
     Window* window_ = nullptr;

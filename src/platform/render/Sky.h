@@ -35,7 +35,7 @@ struct SkyLook {
 };
 
 class Sky {
-  public:
+public:
     static std::shared_ptr<Material> CreateMaterial(const SkyLook& look);
     // Reads a look back from a sky material's properties (defaults for those it lacks).
     static SkyLook LookOf(const Material& material);

@@ -25,7 +25,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };  // trilinear also builds 
 enum class WrapMode { Repeat, Clamp };
 
 class Texture {
-  public:
+public:
     // Use the factories; the constructor is public only for std::make_shared.
     explicit Texture(Image image);
     ~Texture();
@@ -62,7 +62,7 @@ class Texture {
     // Internal: the GL backend's upload state.
     gl::GpuTexture& Gpu() const { return *gpu_; }
 
-  private:
+private:
     Image image_;
     uint64_t version_ = 1;
     std::unique_ptr<gl::GpuTexture> gpu_;

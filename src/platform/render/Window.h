@@ -25,7 +25,7 @@ struct WindowSettings {
 };
 
 class Window {
-  public:
+public:
     // Null, after one log line saying why, when there is no display or no usable GL.
     static std::unique_ptr<Window> Create(const WindowSettings& settings);
     ~Window();
@@ -50,7 +50,7 @@ class Window {
     // The SDL window, for the input backend (SDL_Window*, type-erased so game code never sees SDL).
     void* NativeHandle() const;
 
-  private:
+private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

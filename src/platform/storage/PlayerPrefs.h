@@ -9,7 +9,7 @@
 namespace sk {
 
 class PlayerPrefs {
-  public:
+public:
     // The store is not owned and must outlive its use here; nullptr returns to the in-memory store.
     static void Use(SettingsStore* store);
     static SettingsStore& Current();

@@ -22,7 +22,7 @@
 namespace sk {
 
 class SettingsStore {
-  public:
+public:
     // Opens or creates the store at `path`, creating missing parent folders. A damaged or foreign file
     // is moved aside and reported (see StoreFile.h). Never null: when no file can be used, the store
     // keeps its values in memory for this run (IsInMemory()) after logging why. A valid store that
@@ -54,7 +54,7 @@ class SettingsStore {
     // Whether sets stay in memory for this run instead of reaching a file.
     bool IsInMemory() const { return inMemory; }
 
-  private:
+private:
     struct Entry;
     SettingsStore(std::string path, bool inMemory, sqlite::Connection db);
     std::optional<Entry> Find(const std::string& key) const;

@@ -13,16 +13,16 @@ class GameObject;
 
 // The overlay's colour, kept on its own scene object so colour runs can drive it like any other carrier.
 class CameraFadeOverlay : public Component, public Tintable {
-  public:
+public:
     glm::vec4 GetColor() const override { return color_; }
     void SetColor(const glm::vec4& color) override { color_ = color; }
 
-  private:
+private:
     glm::vec4 color_{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class CameraFade {
-  public:
+public:
     // The overlay object of the current scene, or null when none was added.
     static GameObject* Overlay();
     // Its colour (black; alpha 0 = clear, 1 = fully dark); transparent black when there is no overlay.

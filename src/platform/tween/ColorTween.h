@@ -21,7 +21,7 @@ struct ChannelSet {
 };
 
 class ColorTween : public TweenDriver {
-  public:
+public:
     enum class Goal {
         To,    // each carrier from its own colour to the given channels
         From,  // each carrier set to the given channels at the request, back to its colour then
@@ -31,7 +31,7 @@ class ColorTween : public TweenDriver {
     void Begin(GameObject& target) override;
     void Apply(GameObject& target, float p, Ease ease) override;
 
-  private:
+private:
     struct Carrier {
         Ref<Component> owner;  // the component behind `tint`, to notice its destruction
         Tintable* tint;

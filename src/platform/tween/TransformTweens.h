@@ -24,13 +24,13 @@ enum class VectorGoal {
 
 // Interpolates a position, a scale or Euler angles between two points.
 class VectorTween : public TweenDriver {
-  public:
+public:
     VectorTween(VectorChannel channel, VectorGoal goal, const AxisSet& axes);
     void Request(GameObject& target) override;
     void Begin(GameObject& target) override;
     void Apply(GameObject& target, float p, Ease ease) override;
 
-  private:
+private:
     glm::vec3 Read(const Transform& t) const;
     void Write(Transform& t, const glm::vec3& value) const;
     bool IsRotation() const;
@@ -45,24 +45,24 @@ class VectorTween : public TweenDriver {
 // Move-by and move-add: displaces along the object's own axes. It adds each step's change to wherever the
 // object is, so it combines with anything else that moves the object (a turn bends the path).
 class RelativeMove : public TweenDriver {
-  public:
+public:
     explicit RelativeMove(const glm::vec3& amount) : amount_(amount) {}
     void Begin(GameObject& /*target*/) override { applied_ = glm::vec3(0.0f); }
     void Apply(GameObject& target, float p, Ease ease) override;
 
-  private:
+private:
     glm::vec3 amount_;
     glm::vec3 applied_{0.0f};
 };
 
 // Rotate-add: turns by Euler angles (degrees) about the object's own axes, step by step like RelativeMove.
 class RelativeTurn : public TweenDriver {
-  public:
+public:
     explicit RelativeTurn(const glm::vec3& degrees) : degrees_(degrees) {}
     void Begin(GameObject& /*target*/) override { applied_ = glm::vec3(0.0f); }
     void Apply(GameObject& target, float p, Ease ease) override;
 
-  private:
+private:
     glm::vec3 degrees_;
     glm::vec3 applied_{0.0f};
 };
@@ -70,12 +70,12 @@ class RelativeTurn : public TweenDriver {
 // Punch-scale: the given axes of the local scale swing by the punch shape and end at the start scale.
 // The run's easing curve is not used: the punch is its own shape.
 class PunchScaleTween : public TweenDriver {
-  public:
+public:
     explicit PunchScaleTween(const AxisSet& amplitude) : amplitude_(amplitude) {}
     void Begin(GameObject& target) override;
     void Apply(GameObject& target, float p, Ease ease) override;
 
-  private:
+private:
     AxisSet amplitude_;
     glm::vec3 start_{1.0f};
 };

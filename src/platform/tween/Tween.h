@@ -34,7 +34,7 @@ namespace sk {
 class GameObject;
 
 class Tween {
-  public:
+public:
     // Position (world, or relative to the parent with "islocal").
     static void MoveTo(GameObject* target, const TweenArgs& args);
     static void MoveFrom(GameObject* target, const TweenArgs& args);

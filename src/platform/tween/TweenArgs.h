@@ -28,7 +28,7 @@ const char* LoopTypeName(LoopType loop);
 std::optional<LoopType> LoopTypeFromName(const std::string& name);
 
 class TweenValue {
-  public:
+public:
     using Storage = std::variant<float, bool, std::string, glm::vec3, Ref<GameObject>, Ease, LoopType>;
 
     template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
@@ -51,12 +51,12 @@ class TweenValue {
     // The kind of value, for error messages ("number", "text" ...).
     const char* KindName() const;
 
-  private:
+private:
     Storage value_;
 };
 
 class TweenArgs {
-  public:
+public:
     struct Entry {
         Entry(const std::string& key, TweenValue value);
         std::string key;  // lower case
@@ -83,7 +83,7 @@ class TweenArgs {
     Ease EaseType() const;  // "easetype", default easeOutExpo
     LoopType Loop() const;  // "looptype", default none
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

@@ -24,14 +24,14 @@ struct TweenStep {
 };
 
 class TweenClock {
-  public:
+public:
     explicit TweenClock(const TweenTiming& timing) : timing_(timing) {}
 
     TweenStep Advance(double seconds);
     const TweenTiming& Timing() const { return timing_; }
     bool Begun() const { return begun_; }
 
-  private:
+private:
     TweenTiming timing_;
     double waited_ = 0.0;
     double elapsed_ = 0.0;

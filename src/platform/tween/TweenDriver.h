@@ -9,7 +9,7 @@ namespace sk {
 class GameObject;
 
 class TweenDriver {
-  public:
+public:
     virtual ~TweenDriver() = default;
     // At the request itself: the from-operations put the object at their start values here.
     virtual void Request(GameObject& /*target*/) {}

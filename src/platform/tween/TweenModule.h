@@ -16,7 +16,7 @@ namespace sk {
 class GameObject;
 
 class TweenModule : public EngineModule {
-  public:
+public:
     static constexpr ModuleSlot kSlot = ModuleSlot::Tween;
     // The tween service of the current engine, or null when it has none.
     static TweenModule* Current();
@@ -32,7 +32,7 @@ class TweenModule : public EngineModule {
     GameObject* CameraFadeOverlay() const { return cameraFade_.Get(); }
     void SetCameraFadeOverlay(GameObject* overlay) { cameraFade_ = overlay; }
 
-  private:
+private:
     void DropEnded();
 
     std::vector<std::unique_ptr<TweenRun>> runs_;

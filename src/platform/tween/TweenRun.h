@@ -13,7 +13,7 @@ namespace sk {
 class GameObject;
 
 class TweenRun {
-  public:
+public:
     TweenRun(GameObject* target, const TweenTiming& timing, std::unique_ptr<TweenDriver> driver,
              int createdFrame);
 
@@ -31,7 +31,7 @@ class TweenRun {
     int CreatedFrame() const { return createdFrame_; }
     GameObject* Target() const { return target_.Get(); }
 
-  private:
+private:
     void Complete(GameObject& target);
 
     Ref<GameObject> target_;

@@ -9,12 +9,12 @@
 namespace sk {
 
 class ValueTween : public TweenDriver {
-  public:
+public:
     ValueTween(float from, float to, std::string method, Ref<GameObject> receiver)
         : from_(from), to_(to), method_(std::move(method)), receiver_(receiver) {}
     void Apply(GameObject& target, float p, Ease ease) override;
 
-  private:
+private:
     float from_;
     float to_;
     std::string method_;

@@ -9,7 +9,7 @@ namespace sk::detail {
 
 template <class T>
 class SerialList {
-  public:
+public:
     void Insert(std::unique_ptr<T> item) { items_.insert(Find(item->serial), std::move(item)); }
     void Erase(uint64_t serial) {
         auto at = Find(serial);
@@ -22,7 +22,7 @@ class SerialList {
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-  private:
+private:
     typename std::vector<std::unique_ptr<T>>::iterator Find(uint64_t serial) {
         return std::lower_bound(items_.begin(), items_.end(), serial,
                                 [](const std::unique_ptr<T>& item, uint64_t s) { return item->serial < s; });

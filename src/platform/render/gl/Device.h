@@ -42,7 +42,7 @@ struct BlitProgram {
 };
 
 class Device {
-  public:
+public:
     // The current engine's device, made on first use; null without an engine, without a context or if a
     // program failed to build (logged once).
     static Device* Get();
@@ -68,7 +68,7 @@ class Device {
     // Grows the shared quad index buffer to cover `quads`.
     void EnsureQuadIndices(int quads);
 
-  private:
+private:
     struct Slot;
     bool Init();
     bool failed_ = false;

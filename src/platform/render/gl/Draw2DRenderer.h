@@ -17,12 +17,12 @@ struct Draw2DCommand;
 namespace sk::gl {
 
 class Draw2DRenderer {
-  public:
+public:
     // `viewport` in window pixels; the whole window when empty.
     void Flush(const glm::mat4& projection, const std::optional<Rect>& viewport,
                const Draw2DCommand* commands, size_t count);
 
-  private:
+private:
     std::vector<uint8_t> vertices_;
 };
 

@@ -25,11 +25,11 @@ struct FrameLighting {
 };
 
 class SceneRenderer {
-  public:
+public:
     // Draws into the bound framebuffer; returns the number of draw calls.
     size_t Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
 
-  private:
+private:
     size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
                       const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
     size_t DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
