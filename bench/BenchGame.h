@@ -32,9 +32,9 @@ struct Game {
 
 inline std::unique_ptr<Game> StartOrDie(const app::RuntimeSettings& settings) {
     auto game = std::make_unique<Game>();
-    std::string error;
-    game->runtime = app::Runtime::Create(settings, error);
-    if (!game->runtime) Game::Die(error);
+    auto runtime = app::Runtime::Create(settings);
+    if (!runtime) Game::Die(runtime.Error());
+    game->runtime = std::move(*runtime);
     auto session = app::Session::Start(*game->runtime, {});
     if (!session) Game::Die(session.Error());
     game->session.emplace(std::move(*session));

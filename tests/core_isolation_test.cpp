@@ -30,10 +30,12 @@ namespace {
 std::unique_ptr<app::Runtime> NewRuntime() {
     app::RuntimeSettings settings;
     settings.recordHost = true;
-    std::string error;
-    auto runtime = app::Runtime::Create(settings, error);
-    EXPECT_TRUE(runtime) << error;
-    return runtime;
+    auto runtime = app::Runtime::Create(settings);
+    if (!runtime) {
+        ADD_FAILURE() << runtime.Error();
+        return nullptr;
+    }
+    return std::move(*runtime);
 }
 
 // One of each registered kind of component.

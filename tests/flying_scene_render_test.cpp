@@ -13,9 +13,9 @@
 namespace {
 
 TEST(FlyingSceneRender, DrawsSkyTerrainAndThePlaneFromBehind) {
-    std::string error;
-    auto runtime = app::Runtime::Create(app::OffscreenWindowSettings(), error);
-    ASSERT_TRUE(runtime) << "an offscreen GL 3.3 window must open here: " << error;
+    auto created = app::Runtime::Create(app::OffscreenWindowSettings());
+    ASSERT_TRUE(created) << "an offscreen GL 3.3 window must open here: " << created.Error();
+    std::unique_ptr<app::Runtime> runtime = std::move(*created);
     StaticVariables::selectedFlight = 1;
     runtime->Engine().LoadSceneNow(scenes::TestGround);
     auto* render = runtime->Engine().GetModule<sk::RenderModule>();

@@ -133,8 +133,9 @@ TEST(GuiTextOnGl, LabelPixelsLandInsideItsRectangle) {
     settings.width = 640;
     settings.height = 400;
     settings.vsync = false;
-    std::unique_ptr<sk::Window> window = sk::Window::Create(settings);
-    ASSERT_NE(window, nullptr) << "an offscreen GL window (EGL on Mesa) must open here";
+    auto opened = sk::Window::Create(settings);
+    ASSERT_TRUE(opened) << "an offscreen GL window (EGL on Mesa) must open here: " << opened.Error();
+    std::unique_ptr<sk::Window> window = std::move(*opened);
     {
         auto engine = std::make_unique<sk::Engine>();
         auto* render = engine->AddModule(

@@ -32,9 +32,8 @@ TEST(HostSender, DesktopHostWritesOneLinePerCommand) {
     {
         app::RuntimeSettings settings;
         settings.hostLog = logPath;
-        std::string error;
-        auto runtime = app::Runtime::Create(settings, error);
-        ASSERT_TRUE(runtime) << error;
+        auto runtime = app::Runtime::Create(settings);
+        ASSERT_TRUE(runtime) << runtime.Error();
         ClientIdeSystem::Control(ClientIde::Native, "105", true);
         ClientIdeSystem::Control(ClientIde::Ready);
     }

@@ -104,10 +104,11 @@ protected:
         settings.height = 240;
         settings.vsync = false;
         settings.api = GetParam();
-        window = sk::Window::Create(settings);
-        ASSERT_NE(window, nullptr)
-            << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
-               "Mesa); this machine is expected to provide one, see the log line above";
+        auto opened = sk::Window::Create(settings);
+        ASSERT_TRUE(opened) << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
+                               "Mesa); this machine is expected to provide one: "
+                            << opened.Error();
+        window = std::move(*opened);
         module = engine->AddModule(
             std::make_unique<sk::RenderModule>(*window, sk::RenderModuleSettings{false, false}));
 

@@ -93,11 +93,11 @@ protected:
     EnvVar driver{"SDL_AUDIODRIVER", "disk"};
     EnvVar output{"SDL_DISKAUDIOFILE", file.c_str()};
     std::unique_ptr<sk::AudioBackend> backend;
-    std::string warning;
 
     void SetUp() override {
-        backend = sk::MixerBackend::Create(warning);
-        ASSERT_NE(backend, nullptr) << warning;
+        auto opened = sk::MixerBackend::Create();
+        ASSERT_TRUE(opened) << opened.Error();
+        backend = std::move(*opened);
     }
     void TearDown() override {
         backend.reset();
@@ -153,10 +153,10 @@ TEST_F(MixerOnDisk, AOneShotEndsByItself) {
 
 TEST(MixerBackend, NoDeviceGivesNullAndOneLineWarning) {
     EnvVar driver("SDL_AUDIODRIVER", "nonexistent");
-    std::string warning;
-    EXPECT_EQ(sk::MixerBackend::Create(warning), nullptr);
-    EXPECT_FALSE(warning.empty());
-    EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
+    auto backend = sk::MixerBackend::Create();
+    ASSERT_FALSE(backend);
+    EXPECT_FALSE(backend.Error().empty());
+    EXPECT_EQ(backend.Error().find('\n'), std::string::npos) << backend.Error();
 }
 
 // ---- input -----------------------------------------------------------------------------------------

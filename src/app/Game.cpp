@@ -64,12 +64,12 @@ int RunGame(const Options& options) {
     // A script plays the same in a window as headless: a fixed frame time (--fps), not the wall clock.
     settings.realTime = !script.has_value();
     settings.frameSeconds = 1.0f / static_cast<float>(options.fps);
-    std::string error;
-    std::unique_ptr<Runtime> runtime = Runtime::Create(settings, error);
-    if (!runtime) {
-        std::cerr << "skylark: " << error << "\n";
+    auto created = Runtime::Create(settings);
+    if (!created) {
+        std::cerr << "skylark: " << created.Error() << "\n";
         return 2;
     }
+    std::unique_ptr<Runtime> runtime = std::move(*created);
     sk::Engine& engine = runtime->Engine();
     const std::string scene = options.scene.empty() ? scenes::First : options.scene;
     bool known = false;

@@ -40,7 +40,7 @@ RuntimeSettings OffscreenWindowSettings(int width, int height) {
 
 Runtime::Runtime(const RuntimeSettings& settings) : settings_(settings) {}
 
-std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::string& error) {
+sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& settings) {
     std::unique_ptr<Runtime> rt(new Runtime(settings));
     state::InstallResetList();
     rt->engine_ = std::make_unique<sk::Engine>();  // first: the window's screen and the store bind to it
@@ -49,11 +49,9 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
         sk::WindowSettings window;
         window.width = settings.windowWidth;
         window.height = settings.windowHeight;
-        rt->window_ = sk::Window::Create(window);
-        if (!rt->window_) {
-            error = "cannot open a window with OpenGL 3.3 (see the line above); run with --headless";
-            return nullptr;
-        }
+        auto opened = sk::Window::Create(window);
+        if (!opened) return sk::Fail(opened.Error() + "; run with --headless");
+        rt->window_ = std::move(*opened);
     }
     rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
                                           : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
@@ -86,9 +84,11 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
     engine.AddModule(std::make_unique<sk::TweenModule>());
     std::unique_ptr<sk::AudioBackend> audio;
     if (!settings.headless) {
-        std::string warning;
-        audio = sk::MixerBackend::Create(warning);
-        if (!audio) sk::log::Warn("{}; playing on without sound", warning);
+        auto mixer = sk::MixerBackend::Create();
+        if (mixer)
+            audio = std::move(*mixer);
+        else
+            sk::log::Warn("{}; playing on without sound", mixer.Error());
     }
     if (!audio) audio = std::make_unique<sk::NullAudioBackend>();
     engine.AddModule(std::make_unique<sk::AudioModule>(std::move(audio)));

@@ -35,8 +35,8 @@ RuntimeSettings OffscreenWindowSettings(int width = 1280, int height = 800);
 
 class Runtime {
 public:
-    // Null (with `error` set to one line) when the window or a required device cannot be opened.
-    static std::unique_ptr<Runtime> Create(const RuntimeSettings& settings, std::string& error);
+    // Fails (with one line) when the window or a required device cannot be opened.
+    static sk::Result<std::unique_ptr<Runtime>> Create(const RuntimeSettings& settings);
     ~Runtime();
 
     sk::Engine& Engine() { return *engine_; }

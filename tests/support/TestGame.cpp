@@ -37,12 +37,12 @@ void TestGame::Start(const std::string& scene) {
     settings.headless = true;
     settings.dataDir = dir_.Path();
     settings.recordHost = true;
-    std::string error;
-    runtime_ = app::Runtime::Create(settings, error);
-    if (!runtime_) {
-        ADD_FAILURE() << "runtime did not start: " << error;
+    auto created = app::Runtime::Create(settings);
+    if (!created) {
+        ADD_FAILURE() << "runtime did not start: " << created.Error();
         std::abort();
     }
+    runtime_ = std::move(*created);
     auto session = app::Session::Start(*runtime_, {});
     if (!session) {
         ADD_FAILURE() << "session did not start: " << session.Error();

@@ -66,15 +66,14 @@ Mix_Chunk* MixerBackend::Impl::Chunk(const AudioClip& clip) {
     return chunk;
 }
 
-std::unique_ptr<AudioBackend> MixerBackend::Create(std::string& warning) {
+Result<std::unique_ptr<AudioBackend>> MixerBackend::Create() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        warning = OneLine(std::string("no audio device (") + SDL_GetError() + ")");
-        return nullptr;
+        return Fail(OneLine(std::string("no audio device (") + SDL_GetError() + ")"));
     }
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-        warning = OneLine(std::string("the audio device did not open (") + Mix_GetError() + ")");
+        std::string why = OneLine(std::string("the audio device did not open (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return Fail(std::move(why));
     }
     auto impl = std::make_unique<Impl>();
     const int channels = Mix_AllocateChannels(kFirstChannelCount);

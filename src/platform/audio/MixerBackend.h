@@ -3,7 +3,7 @@
 // and kept, by name, until the backend closes.
 //
 //   std::string warning;
-//   std::unique_ptr<sk::AudioBackend> backend = sk::MixerBackend::Create(warning);
+//   sk::Result<std::unique_ptr<sk::AudioBackend>> backend = sk::MixerBackend::Create();
 //   if (!backend) {                                   // no device: play on in silence
 //       sk::log::Warn("{}", warning);
 //       backend = std::make_unique<sk::NullAudioBackend>();
@@ -17,13 +17,14 @@
 #include <string>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/Result.h"
 
 namespace sk {
 
 class MixerBackend : public AudioBackend {
 public:
     // Null, with `warning` set to one line saying why, when no audio device opens.
-    static std::unique_ptr<AudioBackend> Create(std::string& warning);
+    static Result<std::unique_ptr<AudioBackend>> Create();
     ~MixerBackend() override;
     MixerBackend(const MixerBackend&) = delete;
     MixerBackend& operator=(const MixerBackend&) = delete;

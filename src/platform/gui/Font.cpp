@@ -123,16 +123,10 @@ const std::string& Font::Path() const {
     return impl_->path;
 }
 
-std::shared_ptr<Font> Font::Open(const std::string& path, int faceIndex, std::string& why) {
-    if (!TtfReady()) {
-        why = "SDL_ttf did not start";
-        return nullptr;
-    }
+Result<std::shared_ptr<Font>> Font::Open(const std::string& path, int faceIndex) {
+    if (!TtfReady()) return Fail("SDL_ttf did not start");
     TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), kProbePixels, faceIndex);
-    if (!probe) {
-        why = TTF_GetError();
-        return nullptr;
-    }
+    if (!probe) return Fail(TTF_GetError());
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     impl->faceIndex = faceIndex;
@@ -141,10 +135,12 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int faceIndex, std::st
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
-    std::string why;
-    auto font = Open(path, faceIndex, why);
-    if (!font) log::Error("font '{}' cannot be opened ({}); texts drawn with it show nothing", path, why);
-    return font;
+    auto font = Open(path, faceIndex);
+    if (!font) {
+        log::Error("font '{}' cannot be opened ({}); texts drawn with it show nothing", path, font.Error());
+        return nullptr;
+    }
+    return *font;
 }
 
 void Font::SetDefaultPath(const std::string& path) {
@@ -162,16 +158,20 @@ std::shared_ptr<Font> Font::Default() {
     state.resolved = true;
     state.resolvedFor = request;
     state.font = nullptr;
-    std::string why;
     if (env && *env) {
-        state.font = Open(env, 0, why);
-        if (!state.font)
-            log::Error("font '{}' named by SKYLARK_FONT cannot be opened ({}); texts draw nothing", env, why);
+        auto font = Open(env, 0);
+        if (font)
+            state.font = *font;
+        else
+            log::Error("font '{}' named by SKYLARK_FONT cannot be opened ({}); texts draw nothing", env,
+                       font.Error());
     } else if (!settingPath.empty()) {
-        state.font = Open(settingPath, 0, why);
-        if (!state.font)
+        auto font = Open(settingPath, 0);
+        if (font)
+            state.font = *font;
+        else
             log::Error("font '{}' of the font setting cannot be opened ({}); texts draw nothing", settingPath,
-                       why);
+                       font.Error());
     } else {
         int index = 0;
         const std::string path = MatchFamily(kFamily, index);
@@ -180,8 +180,11 @@ std::shared_ptr<Font> Font::Default() {
                 "font '{}' not found through fontconfig (install fonts-wqy-microhei, or set SKYLARK_FONT "
                 "to a font file); texts draw nothing",
                 kFamily);
-        else if (!(state.font = Open(path, index, why)))
-            log::Error("font '{}' ({}) cannot be opened ({}); texts draw nothing", kFamily, path, why);
+        else if (auto font = Open(path, index))
+            state.font = *font;
+        else
+            log::Error("font '{}' ({}) cannot be opened ({}); texts draw nothing", kFamily, path,
+                       font.Error());
     }
     return state.font;
 }

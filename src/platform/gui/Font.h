@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Result.h"
 #include "platform/render/Image.h"
 
 namespace sk::ui {
@@ -42,7 +43,7 @@ public:
 private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
-    static std::shared_ptr<Font> Open(const std::string& path, int faceIndex, std::string& why);
+    static Result<std::shared_ptr<Font>> Open(const std::string& path, int faceIndex);
     std::unique_ptr<Impl> impl_;
 };
 

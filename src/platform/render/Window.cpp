@@ -40,14 +40,12 @@ void RequestContext(GlApi api) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+Result<std::unique_ptr<Window>> Window::Create(const WindowSettings& settings) {
     if (gl::ContextAlive()) {
-        log::Error("cannot open a window: one is open already");
-        return nullptr;
+        return Fail("cannot open a window: one is open already");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::Error("no display available ({}): cannot open a window", SDL_GetError());
-        return nullptr;
+        return Fail(std::string("no display available (") + SDL_GetError() + "): cannot open a window");
     }
     auto impl = std::make_unique<Impl>();
     impl->api = settings.api;
@@ -60,22 +58,22 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
     const char* const apiName = settings.api == GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     if (!impl->window || !impl->context) {
-        log::Error("no {} window available on video driver '{}' ({})", apiName,
-                   SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none", SDL_GetError());
+        std::string why =
+            fmt::format("no {} window available on video driver '{}' ({})", apiName,
+                        SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none", SDL_GetError());
         if (impl->window) SDL_DestroyWindow(impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return Fail(std::move(why));
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
     const int version = epoxy_gl_version();
     const bool es = !epoxy_is_desktop_gl();
     if (version < (es ? 30 : 33)) {
-        log::Error("no {} window available: the driver offers version {}.{}", apiName, version / 10,
-                   version % 10);
         SDL_GL_DeleteContext(impl->context);
         SDL_DestroyWindow(impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return Fail(fmt::format("no {} window available: the driver offers version {}.{}", apiName,
+                                version / 10, version % 10));
     }
     // Without vsync support (offscreen drivers) frames simply run free.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);

@@ -2,13 +2,15 @@
 // Screen's size equal to the drawable size in pixels and performs Screen::SetFullScreen switches.
 //
 //   auto window = sk::Window::Create({});
-//   if (!window) return 2;                 // no display or no GL: the reason was logged
+//   if (!window) return sk::Fail(window.Error());   // no display or no GL, and why
 //
 // Works on a machine without a display with SDL_VIDEODRIVER=offscreen (EGL on Mesa) and under xvfb-run.
 // One window at a time.
 #pragma once
 #include <memory>
 #include <string>
+
+#include "platform/core/Result.h"
 
 namespace sk {
 
@@ -27,7 +29,7 @@ struct WindowSettings {
 class Window {
 public:
     // Null, after one log line saying why, when there is no display or no usable GL.
-    static std::unique_ptr<Window> Create(const WindowSettings& settings);
+    static Result<std::unique_ptr<Window>> Create(const WindowSettings& settings);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
