@@ -22,6 +22,8 @@ struct Layout {
     float tailY;        // height of the tail booms, or of the tail cone's end
     float boomX;        // x of each tail boom; zero without booms
     float groundY;
+    // A single wing on top of the fuselage is a cabin's high wing; held well clear of it, a parasol.
+    bool highWing, parasol;
     // Tail cone: narrow and raised at the back, full width from the middle forward. A short taper keeps
     // a propeller plane plump, which reads as friendly; a jet keeps a wide exhaust and a straighter back.
     float tailEndShare, tailRise;

@@ -114,6 +114,8 @@ Layout MakeLayout(const PlaneShape& s) {
     l.span = std::max(s.wingSpan, 4.0f * l.radius);
     l.chord = std::max(s.wingChord, 0.2f);
     const bool jet = IsJet(s);
+    l.highWing = s.wingCount == 1 && s.wingY > 0.5f * l.radius;
+    l.parasol = l.highWing && s.wingY > 1.1f * l.radius;
     l.cowlFront = 0.5f * l.length + (jet ? 1.0f : 0.7f) * l.noseLength;
     l.tailHinge = -0.5f * l.length + 0.05f * l.radius;
     l.tailEndShare = jet ? 0.62f : 0.28f;
@@ -146,12 +148,16 @@ void AddFuselage(MeshData& body, const Layout& l, const PlaneShape& s) {
     AddFuselageSkin(body, l, s);
     if (IsJet(s)) AddJetEngine(body, l, s);
 
-    // Canopy: a squashed dome whose lower half hides inside the fuselage; a jet's sits well forward.
+    // Canopy: a squashed dome whose lower half hides inside the fuselage; a jet's sits well forward, and
+    // a cabin's is a low windscreen ahead of its high wing.
     float canopyZ = s.wingZ - (s.wingCount > 1 ? 0.95f * l.chord : 0.25f * l.chord);
     glm::vec3 canopyScale(0.7f * l.radius, 0.72f * l.radius, 1.6f * l.radius);
     if (IsJet(s)) {
         canopyZ = 0.25f * l.length;
         canopyScale = {0.62f * l.radius, 0.62f * l.radius, 2.2f * l.radius};
+    } else if (l.highWing && !l.parasol) {
+        canopyZ = s.wingZ + 0.5f * l.chord;
+        canopyScale = {0.72f * l.radius, 0.5f * l.radius, 1.1f * l.radius};
     }
     const float f = std::clamp((canopyZ + 0.5f * l.length) / l.length, 0.0f, 1.0f);
     const glm::mat4 canopyAt = Translate({0, l.CentreYAt(f) + 0.6f * l.RadiusAt(f), canopyZ}) *

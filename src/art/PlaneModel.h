@@ -60,7 +60,7 @@ struct PlaneModel {
     PlanePart backSideLeft;            // elevators; hinge on the tailplane's rear edge, turn about x
     PlanePart backSideRight;
     std::optional<PlanePart> propeller;  // pivot at the hub, spins about z; a jet has none
-    float groundY = 0.0f;                // lowest point of the wheels, in body coordinates
+    float groundY = 0.0f;                // lowest point of the wheels or floats, in body coordinates
 };
 
 PlaneModel BuildPlane(const PlaneShape& shape);

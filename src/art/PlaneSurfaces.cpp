@@ -132,13 +132,12 @@ void AddBiplaneWings(PlaneModel& model, const PlaneShape& s, const Layout& l) {
 void AddWingBracing(MeshData& body, const PlaneShape& s, const Layout& l) {
     const float strutT = std::max(0.04f, 0.08f * l.radius);
     const float underside = s.wingY - 0.5f * l.WingThickness();
-    const bool parasol = s.wingY > 1.1f * l.radius;
     for (float side : {-1.0f, 1.0f}) {
         for (float along : {-0.2f, 0.2f}) {
             const float z = s.wingZ + along * l.chord;
             mg::AddBeam(body, {side * 0.6f * l.radius, -0.55f * l.radius, z},
                         {side * 0.3f * l.span, underside, z}, strutT, kStrutColor);
-            if (parasol)
+            if (l.parasol)
                 mg::AddBeam(body, {side * 0.3f * l.radius, 0.8f * l.radius, z},
                             {side * 0.6f * l.radius, underside, z + 0.1f * l.chord}, strutT, kStrutColor);
         }
@@ -193,7 +192,7 @@ void AddWings(PlaneModel& model, const PlaneShape& s, const Layout& l) {
         return;
     }
     AddWing(model, s, l.span, l.chord, s.wingY, s.wingZ, "");
-    if (s.wingY > 0.5f * l.radius && s.tail != PlaneTail::TwinBoom) AddWingBracing(model.body, s, l);
+    if (l.highWing && s.tail != PlaneTail::TwinBoom) AddWingBracing(model.body, s, l);
 }
 
 void AddTail(PlaneModel& model, const PlaneShape& s, const Layout& l) {
