@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "art/PlaneModel.h"
 #include "art/Props.h"
 #include "art/Scenery.h"
+#include "flight/PlaneCatalog.h"
 #include "support/MeshChecks.h"
 
 namespace art {
@@ -54,7 +56,7 @@ std::vector<MeshCase> Cases() {
         {"Crate", Crate(1), false, false, Box3(glm::vec3(-0.5f), glm::vec3(0.5f)), {}, 300},
         {"PlaneBody", plane.body, false, false, {}, {}, 2500},
         {"BiplaneBody", biplane.body, false, false, {}, {}, 2500},
-        {"Propeller", plane.propeller.mesh, false, false, {}, {}, 200},
+        {"Propeller", plane.propeller->mesh, false, false, {}, {}, 200},
         {"Rudder", plane.backWing.mesh, true, false, {}, {}, 12},
         {"Elevator", plane.backSideLeft.mesh, true, false, {}, {}, 12},
         {"Aileron", plane.sideWings.front().mesh, true, false, {}, {}, 12},
@@ -114,30 +116,64 @@ bool HasColor(const MeshData& m, const glm::vec4& color) {
     return std::find(m.colors.begin(), m.colors.end(), color) != m.colors.end();
 }
 
-std::vector<PlaneShape> PlaneShapes() {
-    PlaneShape mono;
-    PlaneShape biplane;
-    biplane.wingCount = 2;
-    biplane.wingSpan = 7.0f;
-    PlaneShape stubby;  // short, fat, big propeller, low wing
+struct NamedShape {
+    std::string name;
+    PlaneShape shape;
+};
+
+// The game's ten planes, which between them use every wing, tail, gear and engine choice, and a stubby
+// odd one out: short, fat, big propeller, low wing.
+std::vector<NamedShape> PlaneShapes() {
+    std::vector<NamedShape> shapes;
+    for (const PlaneSpec& spec : PlaneCatalog::All()) shapes.push_back({spec.name, spec.shape});
+    PlaneShape stubby;
     stubby.fuselageLength = 3.5f;
     stubby.fuselageRadius = 0.7f;
     stubby.wingSpan = 5.0f;
     stubby.wingY = -0.3f;
     stubby.propellerRadius = 1.4f;
-    return {mono, biplane, stubby};
+    shapes.push_back({"stubby", stubby});
+    return shapes;
+}
+
+std::vector<const PlanePart*> PartsOf(const PlaneModel& plane) {
+    std::vector<const PlanePart*> parts = {&plane.backWing, &plane.backSideLeft, &plane.backSideRight};
+    if (plane.propeller) parts.push_back(&*plane.propeller);
+    for (const PlanePart& p : plane.sideWings) parts.push_back(&p);
+    return parts;
+}
+
+TEST(ArtPlane, TheCatalogueCoversEveryKindOfPlane) {
+    std::set<PlaneGear> gears;
+    std::set<PlaneTail> tails;
+    std::set<PlaneEngine> engines;
+    std::set<int> wingCounts;
+    bool highWing = false, lowWing = false;
+    for (const PlaneSpec& spec : PlaneCatalog::All()) {
+        gears.insert(spec.shape.gear);
+        tails.insert(spec.shape.tail);
+        engines.insert(spec.shape.engine);
+        wingCounts.insert(spec.shape.wingCount);
+        highWing = highWing || spec.shape.wingY > spec.shape.fuselageRadius * 0.5f;
+        lowWing = lowWing || spec.shape.wingY < 0.0f;
+    }
+    EXPECT_EQ(gears.size(), 3u);
+    EXPECT_EQ(tails.size(), 3u);
+    EXPECT_EQ(engines.size(), 2u);
+    EXPECT_EQ(wingCounts.size(), 2u);
+    EXPECT_TRUE(highWing && lowWing);
 }
 
 TEST(ArtPlane, HingedPartsArePivotedOnTheBody) {
-    for (const PlaneShape& shape : PlaneShapes()) {
-        SCOPED_TRACE("wings " + std::to_string(shape.wingCount) + ", span " + std::to_string(shape.wingSpan));
+    for (const auto& [label, shape] : PlaneShapes()) {
+        SCOPED_TRACE(label);
         const PlaneModel plane = BuildPlane(shape);
         const Bounds body = BoundsOf(plane.body);
+        ExpectWellFormed(plane.body);
         ASSERT_EQ(plane.sideWings.size(), static_cast<size_t>(2 * shape.wingCount));
+        ASSERT_EQ(plane.propeller.has_value(), shape.engine == PlaneEngine::Propeller);
 
-        std::vector<const PlanePart*> parts = {&plane.backWing, &plane.backSideLeft, &plane.backSideRight,
-                                               &plane.propeller};
-        for (const PlanePart& p : plane.sideWings) parts.push_back(&p);
+        const std::vector<const PlanePart*> parts = PartsOf(plane);
         std::set<std::string> names;
         for (const PlanePart* part : parts) {
             SCOPED_TRACE(part->name);
@@ -177,12 +213,14 @@ TEST(ArtPlane, HingedPartsArePivotedOnTheBody) {
         EXPECT_GT(plane.backSideRight.pivot.x + BoundsOf(plane.backSideRight.mesh).min.x, rudder.max.x);
 
         // The propeller turns about its own z axis at the nose, just clearing the ground.
-        const Bounds prop = BoundsOf(plane.propeller.mesh);
-        EXPECT_NEAR(prop.max.y, shape.propellerRadius, 1e-4f);
-        EXPECT_NEAR(prop.min.y, -shape.propellerRadius, 1e-4f);
-        EXPECT_NEAR(prop.min.x, -prop.max.x, 1e-4f);
-        EXPECT_NEAR(plane.propeller.pivot.z, body.max.z, 1e-4f);
-        EXPECT_GT(plane.propeller.pivot.y - shape.propellerRadius, plane.groundY);
+        if (plane.propeller) {
+            const Bounds prop = BoundsOf(plane.propeller->mesh);
+            EXPECT_NEAR(prop.max.y, shape.propellerRadius, 1e-4f);
+            EXPECT_NEAR(prop.min.y, -shape.propellerRadius, 1e-4f);
+            EXPECT_NEAR(prop.min.x, -prop.max.x, 1e-4f);
+            EXPECT_NEAR(plane.propeller->pivot.z, body.max.z, 1e-4f);
+            EXPECT_GT(plane.propeller->pivot.y - shape.propellerRadius, plane.groundY);
+        }
 
         // Symmetric body, the wheels at the bottom, wings out to their span.
         EXPECT_NEAR(body.min.x, -body.max.x, 1e-4f);
@@ -205,9 +243,123 @@ TEST(ArtPlane, ShapeColoursReachTheirParts) {
     EXPECT_TRUE(HasColor(plane.body, shape.bodyColor));
     EXPECT_TRUE(HasColor(plane.body, shape.wingColor));
     EXPECT_TRUE(HasColor(plane.body, shape.accentColor));
-    EXPECT_TRUE(HasColor(plane.propeller.mesh, shape.propellerColor));
+    EXPECT_TRUE(HasColor(plane.propeller->mesh, shape.propellerColor));
     for (const PlanePart* part : {&plane.backWing, &plane.backSideLeft, &plane.sideWings[0]}) {
         for (const glm::vec4& c : part->mesh.colors) EXPECT_EQ(c, shape.wingColor) << part->name;
+    }
+}
+
+// ---- Silhouettes ----------------------------------------------------------------------------------------
+
+// Which cells of a grid a plane covers, seen along one axis: from behind (x across, y up) or from above
+// (x across, z along), centred on the fuselage's axis. Lengths are shares of the plane's wing span, so a
+// plane scaled up is the same silhouette and only the arrangement of its parts tells two planes apart;
+// cells of a thirty-second of the span keep a wing a cell or two thick, so a small change of thickness
+// or height does not flip whole rows.
+constexpr int kCells = 32;
+using Silhouette = std::vector<bool>;
+
+// Marks every cell the triangle touches, however thin it is: a wing seen edge on is a line of cells, as
+// it is a line of pixels on screen. Points on the triangle at under half a cell apart find them all.
+void Fill(Silhouette& grid, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    const float longest = std::max({glm::length(b - a), glm::length(c - b), glm::length(a - c)});
+    const int steps = 1 + static_cast<int>(std::ceil(2.0f * longest));
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; i + j <= steps; ++j) {
+            const glm::vec2 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)) +
+                                (c - a) * (static_cast<float>(j) / static_cast<float>(steps));
+            const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+            if (x >= 0 && x < kCells && y >= 0 && y < kCells)
+                grid[static_cast<size_t>(y * kCells + x)] = true;
+        }
+    }
+}
+
+Silhouette SilhouetteOf(const PlaneModel& plane, int upAxis) {
+    MeshData whole = plane.body;
+    for (const PlanePart* part : PartsOf(plane))
+        whole.Append(part->mesh, glm::translate(glm::mat4(1.0f), part->pivot));
+    const Bounds b = BoundsOf(whole);
+    const float scale = static_cast<float>(kCells) / (b.max.x - b.min.x);
+    Silhouette grid(kCells * kCells, false);
+    const auto project = [&](const glm::vec3& p) {
+        return glm::vec2(p.x, p[upAxis]) * scale + 0.5f * static_cast<float>(kCells);
+    };
+    for (size_t t = 0; t < whole.TriangleCount(); ++t)
+        Fill(grid, project(test::Corner(whole, t, 0)), project(test::Corner(whole, t, 1)),
+             project(test::Corner(whole, t, 2)));
+    return grid;
+}
+
+// Share of the two silhouettes' union that only one of them covers: 0 for the same outline, 1 for two
+// that do not overlap at all.
+float Difference(const Silhouette& a, const Silhouette& b) {
+    int either = 0, one = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        either += (a[i] || b[i]) ? 1 : 0;
+        one += (a[i] != b[i]) ? 1 : 0;
+    }
+    return either == 0 ? 0.0f : static_cast<float>(one) / static_cast<float>(either);
+}
+
+// The larger of the two views' differences.
+float Difference(const PlaneShape& a, const PlaneShape& b) {
+    const PlaneModel ma = BuildPlane(a), mb = BuildPlane(b);
+    return std::max(Difference(SilhouetteOf(ma, 1), SilhouetteOf(mb, 1)),
+                    Difference(SilhouetteOf(ma, 2), SilhouetteOf(mb, 2)));
+}
+
+// A tweak of a proportion stays under a tenth; another kind of plane is several times that (the closest
+// of the game's pairs, two high wings with different tails and gear, differ by more than a fifth).
+constexpr float kTweak = 0.1f;
+constexpr float kAnotherKind = 0.14f;
+
+TEST(ArtPlane, SilhouettesTellATweakFromAnotherKindOfPlane) {
+    using Change = void (*)(PlaneShape&);
+    const std::vector<std::pair<const char*, Change>> tweaks = {
+        {"span", [](PlaneShape& s) { s.wingSpan *= 1.05f; }},
+        {"length", [](PlaneShape& s) { s.fuselageLength *= 1.1f; }},
+        {"chord", [](PlaneShape& s) { s.wingChord *= 1.1f; }},
+        {"fin", [](PlaneShape& s) { s.finHeight *= 1.1f; }},
+    };
+    const std::vector<std::pair<const char*, Change>> kinds = {
+        {"high wing", [](PlaneShape& s) { s.wingY = 0.5f; }},
+        {"biplane", [](PlaneShape& s) { s.wingCount = 2; }},
+        {"T-tail", [](PlaneShape& s) { s.tail = PlaneTail::T; }},
+        {"twin boom", [](PlaneShape& s) { s.tail = PlaneTail::TwinBoom; }},
+        {"floats", [](PlaneShape& s) { s.gear = PlaneGear::Floats; }},
+        {"jet", [](PlaneShape& s) { s.engine = PlaneEngine::Jet; }},
+    };
+    const PlaneShape base;
+    for (const auto& [name, change] : tweaks) {
+        PlaneShape changed = base;
+        change(changed);
+        EXPECT_LT(Difference(base, changed), kTweak) << name;
+    }
+    for (const auto& [name, change] : kinds) {
+        PlaneShape changed = base;
+        change(changed);
+        EXPECT_GT(Difference(base, changed), kAnotherKind) << name;
+    }
+}
+
+TEST(ArtPlane, TheTenPlanesAreTenKindsFromBehindOrFromAbove) {
+    const std::vector<PlaneSpec>& planes = PlaneCatalog::All();
+    ASSERT_EQ(planes.size(), static_cast<size_t>(PlaneCatalog::kPlaneCount));
+    std::vector<Silhouette> behind, above;
+    for (const PlaneSpec& spec : planes) {
+        const PlaneModel model = BuildPlane(spec.shape);
+        behind.push_back(SilhouetteOf(model, 1));
+        above.push_back(SilhouetteOf(model, 2));
+    }
+    for (size_t i = 0; i < planes.size(); ++i) {
+        for (size_t j = i + 1; j < planes.size(); ++j) {
+            const float fromBehind = Difference(behind[i], behind[j]);
+            const float fromAbove = Difference(above[i], above[j]);
+            EXPECT_GT(std::max(fromBehind, fromAbove), 0.2f)
+                << planes[i].name << " and " << planes[j].name << ": " << fromBehind << " from behind, "
+                << fromAbove << " from above";
+        }
     }
 }
 

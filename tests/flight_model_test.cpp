@@ -219,6 +219,21 @@ TEST_P(EveryPlane, TakesOffFromTheRunwayWithinThirtySeconds) {
         << "plane " << GetParam() << " did not climb to 30 within 30 s of game time";
 }
 
+TEST_P(EveryPlane, RestsOnTheRunwayWithEveryControlSurfaceWired) {
+    FlightFixture f(scenes::TestGround, GetParam());
+    ASSERT_TRUE(f.plane);
+    const float startY = f.plane->GetTransform().Position().y;
+    f.Seconds(2.0f);
+    EXPECT_NEAR(f.plane->GetTransform().Position().y, startY, 0.05f) << "sinks into or drops onto the runway";
+    auto* wings = f.plane->GetGameObject()->GetComponentInChildren<FlightsWingsController>();
+    ASSERT_TRUE(wings);
+    EXPECT_GE(wings->sideWings.size(), 2u);
+    for (const auto& aileron : wings->sideWings) EXPECT_TRUE(aileron);
+    EXPECT_TRUE(wings->backWings);
+    EXPECT_TRUE(wings->backSideLeft);
+    EXPECT_TRUE(wings->backSideRight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPlane, ::testing::Range(0, 10),
                          [](const auto& info) { return "Plane" + std::to_string(info.param); });
 

@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                   d["planes"][9]["shape"]["bodyColor"] = {1, 0};
               },
               {"'Skylark'", "shape.bodyColor", "colour"}},
+        Fault{"UnknownGear",
+              [](auto& d) { d["planes"][4]["shape"]["gear"] = "skis"; },
+              {"'Heron'", "shape.gear", "floats", "skis"}},
+        Fault{"StubbyWingTip",
+              [](auto& d) { d["planes"][2]["shape"]["wingTipChord"] = 0.1; },
+              {"'Swift'", "shape.wingTipChord"}},
         Fault{
             "WheelNotAnObject", [](auto& d) { d["planes"][5]["wheels"][1] = 3; }, {"'Falcon'", "wheels[1]"}},
         Fault{"NineNames", [](auto& d) { d["planes"].erase(9); }, {"expected 10 planes, found 9"}}),

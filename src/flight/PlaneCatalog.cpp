@@ -4,6 +4,9 @@
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 // Valid ranges: wide around every plane's tuning, narrow enough that no value can drive the flight, the
@@ -46,6 +49,20 @@ sk::RigidbodyConstraints ReadFreeze(const sk::DataReader& body) {
     return flags;
 }
 
+// One of a few named choices, or the fallback when the key is absent.
+template <typename T>
+T Choice(const sk::DataReader& r, const char* key, std::initializer_list<std::pair<const char*, T>> choices,
+         T fallback) {
+    if (!r.Has(key)) return fallback;
+    const std::string name = r.Text(key);
+    std::string names;
+    for (const auto& [choice, value] : choices) {
+        if (name == choice) return value;
+        names += names.empty() ? choice : std::string("/") + choice;
+    }
+    r.Fail(key, "one of " + names + ", not '" + name + "'");
+}
+
 art::PlaneShape ReadShape(const sk::DataReader& s) {
     art::PlaneShape shape;
     auto size = [&s](const char* key, float fallback) { return s.Number(key, kMinSize, kMaxSize, fallback); };
@@ -63,7 +80,20 @@ art::PlaneShape ReadShape(const sk::DataReader& s) {
     shape.finHeight = size("finHeight", shape.finHeight);
     shape.noseLength = size("noseLength", shape.noseLength);
     shape.propellerRadius = size("propellerRadius", shape.propellerRadius);
+    shape.wingTipChord = s.Number("wingTipChord", 0.35f, 1.0f, shape.wingTipChord);
     shape.wingCount = s.Integer("wingCount", 1, 2, shape.wingCount);  // 2 is a biplane
+    shape.gear = Choice(s, "gear",
+                        {{"tailWheel", art::PlaneGear::TailWheel},
+                         {"tricycle", art::PlaneGear::Tricycle},
+                         {"floats", art::PlaneGear::Floats}},
+                        shape.gear);
+    shape.tail = Choice(
+        s, "tail",
+        {{"low", art::PlaneTail::Low}, {"t", art::PlaneTail::T}, {"twinBoom", art::PlaneTail::TwinBoom}},
+        shape.tail);
+    shape.engine =
+        Choice(s, "engine", {{"propeller", art::PlaneEngine::Propeller}, {"jet", art::PlaneEngine::Jet}},
+               shape.engine);
     shape.bodyColor = s.Color("bodyColor");
     shape.wingColor = s.Color("wingColor");
     shape.accentColor = s.Color("accentColor");

@@ -60,7 +60,7 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
     wings->backWings = AddPart(*modelObject, std::move(model.backWing));
     wings->backSideLeft = AddPart(*modelObject, std::move(model.backSideLeft));
     wings->backSideRight = AddPart(*modelObject, std::move(model.backSideRight));
-    AddPart(*modelObject, std::move(model.propeller));
+    if (model.propeller) AddPart(*modelObject, std::move(*model.propeller));
 
     for (size_t i = 0; i < planeData.crashVolumes.size(); ++i) {
         sk::GameObject* volume = Child(root, "CrashVolume" + std::to_string(i));
