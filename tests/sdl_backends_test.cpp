@@ -107,7 +107,7 @@ protected:
 
 TEST_F(MixerOnDisk, PlayingIsHeardAndMasterVolumeZeroSilencesALoopThatGoesOn) {
     const int voice = backend->CreateVoice();
-    backend->Play(voice, *art::Clip("flightEngineLoopSound"), true, 1.0f);
+    backend->Play(voice, *art::Clip("flightEngineLoopSound"), true, 1.0f, 1.0f);
     EXPECT_TRUE(backend->IsPlaying(voice));
     ASSERT_TRUE(WaitForBytes(file, kBytesPerSecond / 2));
     EXPECT_GT(PeakOf(ReadAll(file), 0), 3000) << "half a second of the engine loop should be clearly audible";
@@ -126,7 +126,7 @@ TEST_F(MixerOnDisk, VoicesAreIndependentChannelsAndGrowPastTheFirstSixteen) {
     for (int i = 0; i < 20; ++i) voices.push_back(backend->CreateVoice());
     for (int v : voices) {
         ASSERT_GE(v, 0);
-        backend->Play(v, *clip, true, 0.05f);
+        backend->Play(v, *clip, true, 0.05f, 1.0f);
     }
     EXPECT_EQ(std::set<int>(voices.begin(), voices.end()).size(), voices.size());
     backend->Stop(voices[3]);
@@ -143,7 +143,7 @@ TEST_F(MixerOnDisk, AOneShotEndsByItself) {
     const auto clip = art::Clip("buttonClickSound");
     ASSERT_LT(clip->Length(), 0.5f);
     const int voice = backend->CreateVoice();
-    backend->Play(voice, *clip, false, 1.0f);
+    backend->Play(voice, *clip, false, 1.0f, 1.0f);
     EXPECT_TRUE(backend->IsPlaying(voice));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (backend->IsPlaying(voice) && std::chrono::steady_clock::now() < deadline)
