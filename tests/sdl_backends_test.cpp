@@ -151,6 +151,52 @@ TEST_F(MixerOnDisk, AOneShotEndsByItself) {
     EXPECT_FALSE(backend->IsPlaying(voice));
 }
 
+// Sign changes per second and the peak of the left channel of the mix between two byte offsets.
+struct Tone {
+    double crossingsPerSecond;
+    int peak;
+};
+Tone ToneOf(const std::vector<char>& bytes, size_t from, size_t to) {
+    constexpr size_t kFrameBytes = 4;
+    from = from / kFrameBytes * kFrameBytes;
+    int crossings = 0, peak = 0;
+    int16_t last = 0;
+    for (size_t i = from; i + kFrameBytes <= std::min(to, bytes.size()); i += kFrameBytes) {
+        int16_t left;
+        std::memcpy(&left, &bytes[i], 2);
+        if (i > from) crossings += (left < 0) != (last < 0);
+        peak = std::max(peak, std::abs(int(left)));
+        last = left;
+    }
+    return {crossings * double(kBytesPerSecond) / double(to - from), peak};
+}
+
+TEST_F(MixerOnDisk, AVoicePlaysAtItsPitchAndVolumeAndFollowsChanges) {
+    constexpr double kHz = 441.0, kAmplitude = 16000.0;
+    const sk::AudioClip sine("sine", [] {
+        sk::PcmClip pcm;
+        pcm.samples.resize(44100);  // 441 whole cycles: a seamless loop
+        for (size_t i = 0; i < pcm.samples.size(); ++i)
+            pcm.samples[i] =
+                int16_t(std::lround(kAmplitude * std::sin(6.283185307179586 * kHz * i / 44100.0)));
+        pcm.loopable = true;
+        return pcm;
+    });
+    const int voice = backend->CreateVoice();
+    backend->Play(voice, sine, true, 1.0f, 1.5f);
+    ASSERT_TRUE(WaitForBytes(file, kBytesPerSecond / 2));
+    const Tone fast = ToneOf(ReadAll(file), kBytesPerSecond / 10, kBytesPerSecond / 2);
+    EXPECT_NEAR(fast.crossingsPerSecond, 2.0 * kHz * 1.5, 15.0);
+    EXPECT_NEAR(fast.peak, kAmplitude, kAmplitude * 0.02);
+
+    backend->SetLevels(voice, 0.5f, 0.75f);
+    const size_t from = FileSize(file) + kBytesPerSecond / 5;  // past what was already on its way
+    ASSERT_TRUE(WaitForBytes(file, from + kBytesPerSecond / 2));
+    const Tone slow = ToneOf(ReadAll(file), from, from + kBytesPerSecond / 2);
+    EXPECT_NEAR(slow.crossingsPerSecond, 2.0 * kHz * 0.75, 15.0);
+    EXPECT_NEAR(slow.peak, kAmplitude * 0.5, kAmplitude * 0.02);
+}
+
 TEST(MixerBackend, NoDeviceGivesNullAndOneLineWarning) {
     EnvVar driver("SDL_AUDIODRIVER", "nonexistent");
     std::string warning;

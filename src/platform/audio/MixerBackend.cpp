@@ -116,7 +116,11 @@ std::unique_ptr<AudioBackend> MixerBackend::Create(std::string& warning) {
     impl->Grow(channels);
     const char* driver = SDL_GetCurrentAudioDriver();
     log::Info("audio on '{}': {} Hz, {} mixer channels", driver ? driver : "?", impl->frequency, channels);
-    return std::unique_ptr<AudioBackend>(new MixerBackend(std::move(impl)));
+    auto backend = std::unique_ptr<MixerBackend>(new MixerBackend(std::move(impl)));
+    // SDL_mixer keeps its master volume past closing: a backend opened after one that was muted would
+    // start muted too.
+    backend->SetMasterVolume(1.0f);
+    return backend;
 }
 
 MixerBackend::MixerBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
