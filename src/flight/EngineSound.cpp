@@ -22,9 +22,9 @@ constexpr float kIdleVolume = 0.5f;
 // Revs follow the throttle in about a quarter of a second; the wind builds more slowly, as air does.
 constexpr float kEngineEaseRate = 6.0f;
 constexpr float kWindEaseRate = 2.5f;
-// The airspeed (world units per second) at which the wind is at its loudest and brightest: about the
-// top speed of a boosted plane in level flight.
-constexpr float kWindFullSpeed = 90.0f;
+// The airspeed (world units per second) at which the wind is at its loudest and brightest: a little
+// above a boosted plane's top speed in level flight (about 65; 47 at full throttle, 22 at idle).
+constexpr float kWindFullSpeed = 70.0f;
 constexpr float kWindMaxVolume = 0.8f;
 constexpr float kWindLowPitch = 0.6f;
 constexpr float kWindPitchRange = 0.9f;
