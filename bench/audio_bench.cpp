@@ -21,9 +21,6 @@ void PitchedVoiceBuffer(benchmark::State& state) {
         voice.Render(out.data(), 1024, 2, 1.0, rate, 0.8f);
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["share_of_buffer"] =
-        benchmark::Counter(double(state.iterations()) * 1024.0 / 44100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PitchedVoiceBuffer)->Unit(benchmark::kMicrosecond);
 
