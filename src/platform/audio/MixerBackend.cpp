@@ -110,8 +110,7 @@ std::unique_ptr<AudioBackend> MixerBackend::Create(std::string& warning) {
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    Uint16 format = 0;
-    Mix_QuerySpec(&impl->frequency, &format, &impl->outChannels);
+    Mix_QuerySpec(&impl->frequency, nullptr, &impl->outChannels);
     const int channels = Mix_AllocateChannels(kFirstChannelCount);
     impl->Grow(channels);
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -165,9 +164,11 @@ void MixerBackend::Play(int voice, const AudioClip& clip, bool loop, float volum
     if (!m.Valid(voice)) return;
     const MixerClip& entry = m.Clip(clip);
     if (!entry.chunk) return;
-    // Halting drops the channel's effects, and a channel that is not playing is never mixed, so the voice
-    // is set up here with no audio thread reading it; the effect is in place before the first mix.
+    // A channel that is not playing is never mixed, so the voice is set up here with no audio thread
+    // reading it, and its one effect is in place before the first mix. (Halting a playing channel drops
+    // its effects; one that never started keeps them, hence the explicit clear.)
     Mix_HaltChannel(voice);
+    Mix_UnregisterAllEffects(voice);
     VoiceState& state = *m.voices[voice];
     const PcmClip& pcm = entry.pcm;
     const size_t frames = pcm.samples.size() / size_t(std::max(1, pcm.channels));
