@@ -48,6 +48,7 @@ const ClipCase kClips[] = {
     {"ringPassSound", 0.3f, 2.0f, false},
     {"purchaseSuccessSound", 0.3f, 2.0f, false},
     {"targetFinishSound", 0.5f, 2.5f, false},
+    {"flightWindLoopSound", 2.0f, 10.0f, true},
 };
 
 void PrintTo(const ClipCase& c, std::ostream* os) {

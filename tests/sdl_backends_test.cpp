@@ -107,7 +107,7 @@ protected:
 
 TEST_F(MixerOnDisk, PlayingIsHeardAndMasterVolumeZeroSilencesALoopThatGoesOn) {
     const int voice = backend->CreateVoice();
-    backend->Play(voice, *art::Clip("flightEngineLoopSound"), true, 1.0f);
+    backend->Play(voice, *art::Clip("flightEngineLoopSound"), true, 1.0f, 1.0f);
     EXPECT_TRUE(backend->IsPlaying(voice));
     ASSERT_TRUE(WaitForBytes(file, kBytesPerSecond / 2));
     EXPECT_GT(PeakOf(ReadAll(file), 0), 3000) << "half a second of the engine loop should be clearly audible";
@@ -126,7 +126,7 @@ TEST_F(MixerOnDisk, VoicesAreIndependentChannelsAndGrowPastTheFirstSixteen) {
     for (int i = 0; i < 20; ++i) voices.push_back(backend->CreateVoice());
     for (int v : voices) {
         ASSERT_GE(v, 0);
-        backend->Play(v, *clip, true, 0.05f);
+        backend->Play(v, *clip, true, 0.05f, 1.0f);
     }
     EXPECT_EQ(std::set<int>(voices.begin(), voices.end()).size(), voices.size());
     backend->Stop(voices[3]);
@@ -143,12 +143,58 @@ TEST_F(MixerOnDisk, AOneShotEndsByItself) {
     const auto clip = art::Clip("buttonClickSound");
     ASSERT_LT(clip->Length(), 0.5f);
     const int voice = backend->CreateVoice();
-    backend->Play(voice, *clip, false, 1.0f);
+    backend->Play(voice, *clip, false, 1.0f, 1.0f);
     EXPECT_TRUE(backend->IsPlaying(voice));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (backend->IsPlaying(voice) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(backend->IsPlaying(voice));
+}
+
+// Sign changes per second and the peak of the left channel of the mix between two byte offsets.
+struct Tone {
+    double crossingsPerSecond;
+    int peak;
+};
+Tone ToneOf(const std::vector<char>& bytes, size_t from, size_t to) {
+    constexpr size_t kFrameBytes = 4;
+    from = from / kFrameBytes * kFrameBytes;
+    int crossings = 0, peak = 0;
+    int16_t last = 0;
+    for (size_t i = from; i + kFrameBytes <= std::min(to, bytes.size()); i += kFrameBytes) {
+        int16_t left;
+        std::memcpy(&left, &bytes[i], 2);
+        if (i > from) crossings += (left < 0) != (last < 0);
+        peak = std::max(peak, std::abs(int(left)));
+        last = left;
+    }
+    return {crossings * double(kBytesPerSecond) / double(to - from), peak};
+}
+
+TEST_F(MixerOnDisk, AVoicePlaysAtItsPitchAndVolumeAndFollowsChanges) {
+    constexpr double kHz = 441.0, kAmplitude = 16000.0;
+    const sk::AudioClip sine("sine", [] {
+        sk::PcmClip pcm;
+        pcm.samples.resize(44100);  // 441 whole cycles: a seamless loop
+        for (size_t i = 0; i < pcm.samples.size(); ++i)
+            pcm.samples[i] =
+                int16_t(std::lround(kAmplitude * std::sin(6.283185307179586 * kHz * i / 44100.0)));
+        pcm.loopable = true;
+        return pcm;
+    });
+    const int voice = backend->CreateVoice();
+    backend->Play(voice, sine, true, 1.0f, 1.5f);
+    ASSERT_TRUE(WaitForBytes(file, kBytesPerSecond / 2));
+    const Tone fast = ToneOf(ReadAll(file), kBytesPerSecond / 10, kBytesPerSecond / 2);
+    EXPECT_NEAR(fast.crossingsPerSecond, 2.0 * kHz * 1.5, 15.0);
+    EXPECT_NEAR(fast.peak, kAmplitude, kAmplitude * 0.02);
+
+    backend->SetLevels(voice, 0.5f, 0.75f);
+    const size_t from = FileSize(file) + kBytesPerSecond / 5;  // past what was already on its way
+    ASSERT_TRUE(WaitForBytes(file, from + kBytesPerSecond / 2));
+    const Tone slow = ToneOf(ReadAll(file), from, from + kBytesPerSecond / 2);
+    EXPECT_NEAR(slow.crossingsPerSecond, 2.0 * kHz * 0.75, 15.0);
+    EXPECT_NEAR(slow.peak, kAmplitude * 0.5, kAmplitude * 0.02);
 }
 
 TEST(MixerBackend, NoDeviceGivesNullAndOneLineWarning) {

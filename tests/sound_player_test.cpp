@@ -55,7 +55,7 @@ TEST(SoundPlayer, EveryClipIsSynthesised) {
          {p.menuSound, p.playAreaSound, p.waterCrash, p.crash, p.collectionStar, p.levelComplete, p.levelFail,
           p.helpSound, p.failVoice, p.completeVoice, p.voiceOnStart, p.flightStartEngineSound,
           p.flightEngineLoopSound, p.buttonClickSound, p.ringPassSound, p.purchaseSuccessSound,
-          p.targetFinishSound}) {
+          p.targetFinishSound, p.flightWindLoopSound}) {
         ASSERT_TRUE(clip);
         EXPECT_GT(clip->Length(), 0.05f) << clip->Name();
     }

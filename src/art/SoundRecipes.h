@@ -26,6 +26,7 @@ Buffer CoinKaChing();
 Buffer WindLoop();
 Buffer EngineStart();
 Buffer EngineLoop();
+Buffer AirstreamLoop();
 
 // Voices (SoundsVoice.cpp)
 Buffer FailVoice();

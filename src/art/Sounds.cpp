@@ -40,6 +40,7 @@ const ClipRecipe kRecipes[] = {
     {"ringPassSound", sounds::RingWhoosh, false, 0.75f},
     {"purchaseSuccessSound", sounds::CoinKaChing, false, 0.75f},
     {"targetFinishSound", sounds::TargetFinishSting, false, 0.80f},
+    {"flightWindLoopSound", sounds::AirstreamLoop, true, 0.60f},
 };
 
 sk::PcmClip Finish(const ClipRecipe& recipe, synth::Buffer mix) {

@@ -58,6 +58,22 @@ Buffer WindLoop() {
     });
 }
 
+Buffer AirstreamLoop() {
+    // Air over the wings rather than weather: steady, with a faint slow waver, so that it reads as
+    // speed. Played faster it turns brighter as well as louder, which is how it follows the airspeed.
+    const size_t count = SampleCount(4.0);
+    const Buffer white = WhiteNoise(count, 0x41495253ull);
+    Biquad rush(Kind::BandPass, 520, 0.6f);
+    Biquad edge(Kind::BandPass, 1800, 2.5f);
+    Biquad rumble(Kind::LowPass, 160, 0.7f);
+    return ProcessLoop(white, [&](size_t i, float x) {
+        const double t = double(i) / double(count);
+        const float waver =
+            float(1.0 + 0.12 * std::sin(kTwoPi * 3 * t) + 0.06 * std::sin(kTwoPi * 7 * t + 1.3));
+        return waver * (rush.Process(x) + 0.25f * edge.Process(x)) + 0.6f * rumble.Process(x);
+    });
+}
+
 Buffer EngineLoop() {
     const size_t count = SampleCount(kEngineLoopSeconds);
     const HarmonicSeries main = EngineHarmonics(22, 0x454E4731ull);

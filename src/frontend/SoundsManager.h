@@ -1,6 +1,6 @@
 // The shared sound player: one per run of the program, kept across scene changes. Music plays on the
 // first source, effects and voices on the second; a new clip on a source replaces what it was playing.
-// The plane's engine plays on the plane's own source but takes its clips from here.
+// The plane's engine and the wind past it play on the plane's own sources but take their clips from here.
 #pragma once
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +24,7 @@ public:
     sk::AudioClipPtr ringPassSound;
     sk::AudioClipPtr purchaseSuccessSound;
     sk::AudioClipPtr targetFinishSound;
+    sk::AudioClipPtr flightWindLoopSound;
 
     // Cleared in every engine by the reset list, like the other shared values of the game.
     struct Statics {

@@ -3,6 +3,7 @@
 #include "art/Effects.h"
 #include "art/PlaneModel.h"
 #include "flight/ConstrianMotion.h"
+#include "flight/EngineSound.h"
 #include "flight/FlightControllWithPhysics.h"
 #include "flight/FlightProperties.h"
 #include "flight/FlightsWingsController.h"
@@ -50,6 +51,8 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
     motion->zMotion = planeData.constrainZ;
     root.AddComponent<sk::AudioSource>();
     root.AddComponent<FlightControllWithPhysics>();
+    sk::AudioSource* wind = root.AddComponent<sk::AudioSource>();  // after the engine's, which comes first
+    root.AddComponent<EngineSound>()->wind = wind;
 
     art::PlaneModel model = art::BuildPlane(planeData.shape);
     sk::GameObject* modelObject = Child(root, "Model");

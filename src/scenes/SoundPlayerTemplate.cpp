@@ -1,4 +1,4 @@
-// Scene data of the shared sound player: its two sources and its seventeen clips.
+// Scene data of the shared sound player: its two sources and its eighteen clips.
 #include "art/Sounds.h"
 #include "frontend/SoundsManager.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +31,7 @@ const sk::Template& SoundsManager::PlayerTemplate() {
             player->ringPassSound = clip("ringPassSound");
             player->purchaseSuccessSound = clip("purchaseSuccessSound");
             player->targetFinishSound = clip("targetFinishSound");
+            player->flightWindLoopSound = clip("flightWindLoopSound");
         }};
     return templ;
 }

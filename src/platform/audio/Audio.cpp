@@ -1,12 +1,18 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace sk {
+
+namespace {
+// The log's resolution for a playing source's levels: the mixer's own volume step.
+constexpr float kLevelStep = 1.0f / 128.0f;
+}  // namespace
 
 AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
@@ -23,7 +29,7 @@ void AudioModule::Record(AudioEvent event) {
 void AudioModule::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     backend_->SetMasterVolume(masterVolume_);
-    Record({0.0, "master", "volume", "", false, masterVolume_});
+    Record({0.0, "master", "volume", "", false, masterVolume_, 1.0f});
 }
 
 AudioSource::~AudioSource() {
@@ -47,15 +53,35 @@ void AudioSource::Play() {
         log::Warn("audio source on '{}' has no clip to play", GetGameObject()->Name());
         return;
     }
-    module_->Backend().Play(voice, *clip, loop, volume);
-    module_->Record({0.0, GetGameObject()->Name(), "play", clip->Name(), loop, volume});
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+    module_->Backend().Play(voice, *clip, loop, volume, pitch);
+    module_->Record({0.0, GetGameObject()->Name(), "play", clip->Name(), loop, volume, pitch});
+    loggedVolume_ = volume;
+    loggedPitch_ = pitch;
+}
+
+void AudioSource::SetLevels(float newVolume, float newPitch) {
+    volume = std::clamp(newVolume, 0.0f, 1.0f);
+    pitch = std::clamp(newPitch, kMinPitch, kMaxPitch);
+    if (!IsPlaying()) return;
+    module_->Backend().SetLevels(voice_, volume, pitch);
+    RecordLevels();
+}
+
+void AudioSource::RecordLevels() {
+    if (std::fabs(volume - loggedVolume_) < kLevelStep && std::fabs(pitch - loggedPitch_) < kLevelStep)
+        return;
+    module_->Record({0.0, GetGameObject()->Name(), "levels", clip ? clip->Name() : "", loop, volume, pitch});
+    loggedVolume_ = volume;
+    loggedPitch_ = pitch;
 }
 
 void AudioSource::Stop() {
     const int voice = Voice();
     if (voice < 0) return;
     module_->Backend().Stop(voice);
-    module_->Record({0.0, GetGameObject()->Name(), "stop", clip ? clip->Name() : "", loop, volume});
+    module_->Record({0.0, GetGameObject()->Name(), "stop", clip ? clip->Name() : "", loop, volume, pitch});
 }
 
 bool AudioSource::IsPlaying() const {

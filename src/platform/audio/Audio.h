@@ -1,5 +1,7 @@
 // Audio sources on scene objects and the master (listener) volume. Every play, stop and volume change is
-// kept in a log, whatever the backend, so tests and headless runs can see what would have been heard.
+// kept in a log, whatever the backend, so tests and headless runs can see what would have been heard. A
+// playing source's volume and pitch may follow the game on every frame; the log keeps those changes in
+// steps the ear could tell apart, so a steady sound adds nothing to it.
 #pragma once
 #include <memory>
 #include <string>
@@ -14,10 +16,11 @@ namespace sk {
 struct AudioEvent {
     double time = 0.0;   // unscaled seconds
     std::string source;  // object name, or "master"
-    std::string action;  // "play", "stop", "volume"
+    std::string action;  // "play", "stop", "volume" (master), "levels" (a playing source's volume and pitch)
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
+    float pitch = 1.0f;
 };
 
 class AudioModule : public EngineModule {
@@ -41,20 +44,29 @@ private:
 
 class AudioSource : public Component {
 public:
+    static constexpr float kMinPitch = 0.25f;  // two octaves either way
+    static constexpr float kMaxPitch = 4.0f;
+
     AudioClipPtr clip;
     bool loop = false;
     float volume = 1.0f;
+    float pitch = 1.0f;  // playback rate; Play and SetLevels keep it within kMinPitch..kMaxPitch
 
     ~AudioSource() override;
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // Takes the new levels, and glides the sound to them when it is playing.
+    void SetLevels(float newVolume, float newPitch);
     void OnDisable() override;
 
 private:
     int Voice();
+    void RecordLevels();
     int voice_ = -1;
     AudioModule* module_ = nullptr;
+    float loggedVolume_ = 1.0f;
+    float loggedPitch_ = 1.0f;
 };
 
 class AudioListener {

@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/Resampler.h"
 #include "platform/core/Log.h"
 
 namespace sk {
@@ -34,36 +36,67 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// A clip as the mixer holds it: the channel plays the converted chunk, which sets how long a one-shot
+// lasts, while the voice's effect writes the clip's own samples over it at the voice's rate and volume.
+struct MixerClip {
+    Mix_Chunk* chunk = nullptr;  // null for a clip that cannot be converted
+    PcmClip pcm;
+};
+
+// One per mixer channel, at a fixed address: the audio thread reads it through the channel's effect.
+// Only the levels change while the channel plays; the rest is set while it is halted.
+struct VoiceState {
+    Resampler resampler;
+    double step = 1.0;  // clip frames per device frame at rate 1
+    int outChannels = kOutputChannels;
+    std::atomic<float> volume{1.0f};
+    std::atomic<float> pitch{1.0f};
+};
+
+void SDLCALL RenderVoice(int, void* stream, int len, void* udata) {
+    auto* voice = static_cast<VoiceState*>(udata);
+    voice->resampler.Render(static_cast<int16_t*>(stream), len / int(sizeof(int16_t) * voice->outChannels),
+                            voice->outChannels, voice->step, voice->pitch.load(std::memory_order_relaxed),
+                            voice->volume.load(std::memory_order_relaxed));
+}
+
 }  // namespace
 
 struct MixerBackend::Impl {
     std::vector<bool> voiceTaken;  // index = mixer channel
-    std::vector<float> voiceVolume;
-    std::unordered_map<std::string, Mix_Chunk*> chunks;  // null for a clip that cannot be converted
+    std::vector<std::unique_ptr<VoiceState>> voices;
+    std::unordered_map<std::string, MixerClip> clips;
     float masterVolume = 1.0f;
+    // The device's own rate and channel count, which SDL_mixer may choose over the ones asked for; the
+    // sample format is always the 16-bit one asked for.
+    int frequency = kFrequency;
+    int outChannels = kOutputChannels;
 
     void ApplyVolume(int channel) {
-        const float volume = kHasMasterVolume ? voiceVolume[channel] : voiceVolume[channel] * masterVolume;
-        Mix_Volume(channel, MixVolume(volume));
+        // The voice's own volume glides inside its effect; the channel only carries the master volume.
+        Mix_Volume(channel, MixVolume(kHasMasterVolume ? 1.0f : masterVolume));
     }
-    Mix_Chunk* Chunk(const AudioClip& clip);
+    void Grow(int channels) {
+        voiceTaken.resize(channels, false);
+        while (static_cast<int>(voices.size()) < channels) voices.push_back(std::make_unique<VoiceState>());
+    }
+    const MixerClip& Clip(const AudioClip& clip);
     bool Valid(int voice) const { return voice >= 0 && voice < static_cast<int>(voiceTaken.size()); }
 };
 
-Mix_Chunk* MixerBackend::Impl::Chunk(const AudioClip& clip) {
-    auto it = chunks.find(clip.Name());
-    if (it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
-    const PcmClip& pcm = clip.Pcm();
-    if (!pcm.samples.empty()) {
+const MixerClip& MixerBackend::Impl::Clip(const AudioClip& clip) {
+    auto it = clips.find(clip.Name());
+    if (it != clips.end()) return it->second;
+    MixerClip& entry = clips[clip.Name()];
+    entry.pcm = clip.Pcm();
+    if (!entry.pcm.samples.empty()) {
         // The WAV image only lives for the load: the mixer keeps its own copy in the device format.
-        const std::vector<uint8_t> wav = EncodeWav(pcm);
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (!chunk)
+        const std::vector<uint8_t> wav = EncodeWav(entry.pcm);
+        entry.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!entry.chunk)
             log::Warn("sound clip '{}' could not be loaded into the mixer: {}", clip.Name(), Mix_GetError());
     }
-    chunks.emplace(clip.Name(), chunk);
-    return chunk;
+    return entry;
 }
 
 Result<std::unique_ptr<AudioBackend>> MixerBackend::Create() {
@@ -76,12 +109,16 @@ Result<std::unique_ptr<AudioBackend>> MixerBackend::Create() {
         return Fail(std::move(why));
     }
     auto impl = std::make_unique<Impl>();
+    Mix_QuerySpec(&impl->frequency, nullptr, &impl->outChannels);
     const int channels = Mix_AllocateChannels(kFirstChannelCount);
-    impl->voiceTaken.assign(channels, false);
-    impl->voiceVolume.assign(channels, 1.0f);
+    impl->Grow(channels);
     const char* driver = SDL_GetCurrentAudioDriver();
-    log::Info("audio on '{}': {} Hz, {} mixer channels", driver ? driver : "?", kFrequency, channels);
-    return std::unique_ptr<AudioBackend>(new MixerBackend(std::move(impl)));
+    log::Info("audio on '{}': {} Hz, {} mixer channels", driver ? driver : "?", impl->frequency, channels);
+    auto backend = std::unique_ptr<MixerBackend>(new MixerBackend(std::move(impl)));
+    // SDL_mixer keeps its master volume past closing: a backend opened after one that was muted would
+    // start muted too.
+    backend->SetMasterVolume(1.0f);
+    return backend;
 }
 
 MixerBackend::MixerBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -89,9 +126,9 @@ MixerBackend::MixerBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 MixerBackend::~MixerBackend() {
     // Nothing may still be mixing a chunk when it is freed.
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : impl_->chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    impl_->chunks.clear();
+    for (auto& [name, clip] : impl_->clips)
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    impl_->clips.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -106,13 +143,11 @@ int MixerBackend::CreateVoice() {
             log::Warn("no more mixer channels ({} in use): a sound source stays silent", before);
             return -1;
         }
-        m.voiceTaken.resize(after, false);
-        m.voiceVolume.resize(after, 1.0f);
+        m.Grow(after);
         free = m.voiceTaken.begin() + before;
     }
     *free = true;
     const int voice = static_cast<int>(free - m.voiceTaken.begin());
-    m.voiceVolume[voice] = 1.0f;
     m.ApplyVolume(voice);
     return voice;
 }
@@ -123,15 +158,39 @@ void MixerBackend::ReleaseVoice(int voice) {
     impl_->voiceTaken[voice] = false;
 }
 
-void MixerBackend::Play(int voice, const AudioClip& clip, bool loop, float volume) {
+void MixerBackend::Play(int voice, const AudioClip& clip, bool loop, float volume, float pitch) {
     Impl& m = *impl_;
     if (!m.Valid(voice)) return;
-    Mix_Chunk* chunk = m.Chunk(clip);
-    if (!chunk) return;
-    m.voiceVolume[voice] = std::clamp(volume, 0.0f, 1.0f);
+    const MixerClip& entry = m.Clip(clip);
+    if (!entry.chunk) return;
+    // A channel that is not playing is never mixed, so the voice is set up here with no audio thread
+    // reading it, and its one effect is in place before the first mix. (Halting a playing channel drops
+    // its effects; one that never started keeps them, hence the explicit clear.)
+    Mix_HaltChannel(voice);
+    Mix_UnregisterAllEffects(voice);
+    VoiceState& state = *m.voices[voice];
+    const PcmClip& pcm = entry.pcm;
+    const size_t frames = pcm.samples.size() / size_t(std::max(1, pcm.channels));
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    state.resampler.Start(pcm.samples.data(), frames, pcm.channels, loop, pitch, volume);
+    state.step = double(pcm.sampleRate) / double(m.frequency);
+    state.outChannels = m.outChannels;
+    state.volume.store(volume);
+    state.pitch.store(pitch);
+    if (Mix_RegisterEffect(voice, RenderVoice, nullptr, &state) == 0) {
+        log::Warn("sound clip '{}' cannot be pitched: {}", clip.Name(), Mix_GetError());
+        return;
+    }
     m.ApplyVolume(voice);
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
+    if (Mix_PlayChannel(voice, entry.chunk, loop ? -1 : 0) < 0)
         log::Warn("sound clip '{}' did not start: {}", clip.Name(), Mix_GetError());
+}
+
+void MixerBackend::SetLevels(int voice, float volume, float pitch) {
+    if (!impl_->Valid(voice)) return;
+    VoiceState& state = *impl_->voices[voice];
+    state.volume.store(std::clamp(volume, 0.0f, 1.0f), std::memory_order_relaxed);
+    state.pitch.store(pitch, std::memory_order_relaxed);
 }
 
 void MixerBackend::Stop(int voice) {
@@ -148,7 +207,7 @@ void MixerBackend::SetMasterVolume(float volume) {
 #if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
     Mix_MasterVolume(MixVolume(m.masterVolume));
 #else
-    for (int channel = 0; channel < static_cast<int>(m.voiceVolume.size()); ++channel) m.ApplyVolume(channel);
+    for (int channel = 0; channel < static_cast<int>(m.voices.size()); ++channel) m.ApplyVolume(channel);
 #endif
 }
 

@@ -1,6 +1,9 @@
 // Sound on a real device through SDL_mixer: 44.1 kHz stereo, each voice one mixer channel (16 to begin
 // with, more when the game asks for more). A clip is converted to the device format on its first play
-// and kept, by name, until the backend closes.
+// and kept, by name, until the backend closes. SDL_mixer has no playback rate, so every voice renders
+// its clip itself, through a channel effect that resamples at the voice's pitch and volume (see
+// Resampler); a one-shot still lasts as long as at pitch 1, ending early in silence when played faster
+// and cut short when played slower.
 //
 //   std::string warning;
 //   sk::Result<std::unique_ptr<sk::AudioBackend>> backend = sk::MixerBackend::Create();
@@ -31,7 +34,8 @@ public:
 
     int CreateVoice() override;
     void ReleaseVoice(int voice) override;
-    void Play(int voice, const AudioClip& clip, bool loop, float volume) override;
+    void Play(int voice, const AudioClip& clip, bool loop, float volume, float pitch) override;
+    void SetLevels(int voice, float volume, float pitch) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetMasterVolume(float volume) override;

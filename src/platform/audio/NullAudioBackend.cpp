@@ -10,11 +10,11 @@ int NullAudioBackend::CreateVoice() {
 void NullAudioBackend::ReleaseVoice(int voice) {
     Stop(voice);
 }
-void NullAudioBackend::Play(int voice, const AudioClip& clip, bool loop, float) {
+void NullAudioBackend::Play(int voice, const AudioClip& clip, bool loop, float, float pitch) {
     Voice& v = voices_.at(voice);
     v.playing = true;
     v.loop = loop;
-    v.endsAt = Time::UnscaledTime() + clip.Length();
+    v.endsAt = Time::UnscaledTime() + (pitch > 0.0f ? clip.Length() / pitch : 0.0f);
 }
 void NullAudioBackend::Stop(int voice) {
     voices_.at(voice).playing = false;
