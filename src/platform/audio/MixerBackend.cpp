@@ -100,9 +100,8 @@ const MixerClip& MixerBackend::Impl::Clip(const AudioClip& clip) {
 }
 
 Result<std::unique_ptr<AudioBackend>> MixerBackend::Create() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Fail(OneLine(std::string("no audio device (") + SDL_GetError() + ")"));
-    }
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
         std::string why = OneLine(std::string("the audio device did not open (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -118,7 +117,7 @@ Result<std::unique_ptr<AudioBackend>> MixerBackend::Create() {
     // SDL_mixer keeps its master volume past closing: a backend opened after one that was muted would
     // start muted too.
     backend->SetMasterVolume(1.0f);
-    return backend;
+    return std::unique_ptr<AudioBackend>(std::move(backend));
 }
 
 MixerBackend::MixerBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
