@@ -21,7 +21,8 @@ namespace {
 const glm::vec4 kBark{0.42f, 0.28f, 0.17f, 1.0f};
 const glm::vec4 kPineGreen{0.13f, 0.42f, 0.2f, 1.0f};
 const glm::vec4 kLeafGreen{0.3f, 0.62f, 0.22f, 1.0f};
-const glm::vec4 kStone{0.53f, 0.51f, 0.48f, 1.0f};
+const glm::vec4 kSnow{0.92f, 0.94f, 0.97f, 1.0f};
+const glm::vec4 kCactusGreen{0.3f, 0.5f, 0.28f, 1.0f};
 
 glm::mat4 Translate(const glm::vec3& t) {
     return glm::translate(glm::mat4(1.0f), t);
@@ -55,8 +56,9 @@ float MaxY(const MeshData& mesh) {
 
 MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
     MeshData mesh;
-    if (kind == TreeKind::Pine) {
+    if (kind != TreeKind::Round) {
         const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kPineGreen;
+        const bool snowy = kind == TreeKind::SnowyPine;
         mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark),
                     Translate({0, 0.125f * height, 0}));
         // Three tiers, the top one ending exactly at the tree's height; darker at the bottom like shade.
@@ -66,6 +68,12 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
         for (int k = 0; k < 3; ++k) {
             mesh.Append(mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k)),
                         Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
+            // Snow caps the upper part of each tier: a white cone just outside the green one.
+            if (snowy) {
+                const float capTall = 0.55f * tall[k];
+                mesh.Append(mg::Cone(1.04f * wide[k] * height * 0.55f, capTall * height, 8, kSnow),
+                            Translate({0, (base[k] + tall[k] - 0.5f * capTall + 0.005f) * height, 0}));
+            }
         }
         return mesh;
     }
@@ -77,9 +85,31 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
     return mesh;
 }
 
-MeshData Rock(float radius, uint32_t seed) {
+MeshData Rock(float radius, uint32_t seed, const glm::vec4& color) {
     // Squashed so it sits on the ground rather than balancing on a point.
-    return Lump(seed, 0.17f, glm::vec3(radius, 0.75f * radius, radius), kStone);
+    return Lump(seed, 0.17f, glm::vec3(radius, 0.75f * radius, radius), color);
+}
+
+MeshData Cactus(float height, uint32_t seed) {
+    MeshData mesh;
+    const float r = 0.09f * height;
+    mesh.Append(mg::Cylinder(r, height - r, 7, kCactusGreen), Translate({0, 0.5f * (height - r), 0}));
+    mesh.Append(mg::Sphere(r, 7, 4, kCactusGreen), Translate({0, height - r, 0}));
+    // Arms: out sideways, then up; the second one only on some plants, so a stand of them is not a row
+    // of clones.
+    const int arms = mg::Hash01(seed) < 0.5f ? 1 : 2;
+    for (int a = 0; a < arms; ++a) {
+        const float side = a == 0 ? 1.0f : -1.0f;
+        const float elbowY = (0.35f + 0.15f * mg::Hash01(seed, static_cast<uint32_t>(a), 1u)) * height;
+        const float reach = 0.22f * height;
+        const float armR = 0.7f * r;
+        const glm::vec4 arm = mg::Shade(kCactusGreen, 0.92f);
+        mg::AddBeam(mesh, {0, elbowY, 0}, {side * reach, elbowY, 0}, 2.0f * armR, arm);
+        const float top = elbowY + 0.3f * height;
+        mesh.Append(mg::Cylinder(armR, top - elbowY, 6, arm),
+                    Translate({side * reach, 0.5f * (elbowY + top), 0}));
+    }
+    return mesh;
 }
 
 MeshData Boat(float length, const glm::vec4& color) {
