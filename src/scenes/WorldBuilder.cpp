@@ -35,9 +35,7 @@ sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
 
 }  // namespace
 
-World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
-    World world;
-    world.layout = layout;
+std::vector<float> TerrainHeights(const TerrainLayout& layout) {
     sk::meshgen::TerrainSettings settings;
     sk::meshgen::FlatArea runway;
     runway.centre = layout.runwayCentre;
@@ -45,8 +43,13 @@ World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
     runway.height = layout.runwayHeight;
     runway.blend = 60.0f;
     settings.flatAreas.push_back(runway);
-    world.heights =
-        sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+    return sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+}
+
+World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
+    World world;
+    world.layout = layout;
+    world.heights = TerrainHeights(layout);
 
     const float water = layout.waterLevel;
     const auto colourOf = [water, biome](float h, float slope) {

@@ -29,6 +29,8 @@ struct World {
     float runwayHeading = 0.0f;   // planes take off towards +z
 };
 
+// The ground's heights, flattened around the runway, as BuildTerrain lays them.
+std::vector<float> TerrainHeights(const TerrainLayout& layout);
 World BuildTerrain(const TerrainLayout& layout, art::Biome biome = art::Biome::Forest);
 void BuildSkyAndLight(art::SkyKind sky);
 sk::GameObject* BuildChaseCamera();
