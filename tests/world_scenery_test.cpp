@@ -10,6 +10,7 @@
 
 #include "app/Runtime.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -241,7 +242,8 @@ TEST(StaticBatch, TheTestGroundDrawsEachKindAsAFewBatches) {
     }
     const sk::GameObject* colliders = sk::GameObject::Find("Scenery Colliders");
     ASSERT_NE(colliders, nullptr);
-    props = colliders->GetTransform().Children().size();
+    for (const sk::Transform* patch : colliders->GetTransform().Children())
+        props += patch->Owner()->GetComponent<sk::MeshCollider>()->Indices().size() / 36;  // a box each
     EXPECT_GE(props, 300u) << "props with a collider";
     // 1024 x 1024 units of ground in 256-unit patches: 16 per kind at most.
     EXPECT_LE(batches, 16 * kinds.size());

@@ -1,5 +1,6 @@
 // The scenery of a world layout, built into the scene: props merged per kind and per patch of ground (a
-// few draw calls for hundreds of props), and a box for each one a plane can hit.
+// few draw calls for hundreds of props), and a box for each one a plane can hit, merged per patch into
+// one static triangle mesh.
 #pragma once
 #include <vector>
 
