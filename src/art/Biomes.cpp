@@ -27,7 +27,7 @@ glm::vec4 GroundColour(Biome biome, float height, float slope, float waterLevel)
         case Biome::Snow:
             if (height < waterLevel + 1.0f) return {0.62f, 0.62f, 0.6f, 1.0f};  // grey shingle
             if (slope > 0.45f) return {0.42f, 0.42f, 0.45f, 1.0f};  // bare rock where snow slides off
-            return glm::mix(glm::vec4(0.86f, 0.89f, 0.93f, 1.0f), glm::vec4(0.96f, 0.97f, 0.99f, 1.0f), t);
+            return glm::mix(glm::vec4(0.8f, 0.84f, 0.9f, 1.0f), glm::vec4(0.94f, 0.95f, 0.98f, 1.0f), t);
         case Biome::Desert:
             if (slope > 0.4f) return {0.66f, 0.42f, 0.3f, 1.0f};  // red cliff
             return glm::mix(glm::vec4(0.88f, 0.76f, 0.52f, 1.0f), glm::vec4(0.8f, 0.6f, 0.4f, 1.0f), t);

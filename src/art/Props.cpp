@@ -68,10 +68,12 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
         for (int k = 0; k < 3; ++k) {
             mesh.Append(mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k)),
                         Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
-            // Snow caps the upper part of each tier: a white cone just outside the green one.
+            // Snow lies on the upper three quarters of each tier, slightly proud of the needles, so every
+            // skirt shows white with a green fringe below it.
             if (snowy) {
-                const float capTall = 0.55f * tall[k];
-                mesh.Append(mg::Cone(1.04f * wide[k] * height * 0.55f, capTall * height, 8, kSnow),
+                const float capTall = 0.75f * tall[k];
+                mesh.Append(mg::Cone(1.06f * wide[k] * height * 0.75f, capTall * height, 8,
+                                     mg::Shade(kSnow, 0.92f + 0.04f * k)),
                             Translate({0, (base[k] + tall[k] - 0.5f * capTall + 0.005f) * height, 0}));
             }
         }
