@@ -59,28 +59,32 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
     if (kind != TreeKind::Round) {
         const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kPineGreen;
         const bool snowy = kind == TreeKind::SnowyPine;
-        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark),
+        // No caps: a trunk's ends are in the ground and under the needles, a tier's underside is only seen
+        // from below; hundreds of trees are cheaper by half without them.
+        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark, false),
                     Translate({0, 0.125f * height, 0}));
         // Three tiers, the top one ending exactly at the tree's height; darker at the bottom like shade.
         const float base[3] = {0.18f, 0.4f, 0.6f};
         const float tall[3] = {0.45f, 0.38f, 0.4f};
         const float wide[3] = {0.3f, 0.24f, 0.17f};
         for (int k = 0; k < 3; ++k) {
-            mesh.Append(mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k)),
-                        Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
+            mesh.Append(
+                mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k), false),
+                Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
             // Snow lies on the upper three quarters of each tier, slightly proud of the needles, so every
             // skirt shows white with a green fringe below it.
             if (snowy) {
                 const float capTall = 0.75f * tall[k];
                 mesh.Append(mg::Cone(1.06f * wide[k] * height * 0.75f, capTall * height, 8,
-                                     mg::Shade(kSnow, 0.92f + 0.04f * k)),
-                            Translate({0, (base[k] + tall[k] - 0.5f * capTall + 0.005f) * height, 0}));
+                                     mg::Shade(kSnow, 0.92f + 0.04f * k), false),
+                            Translate({0, (base[k] + tall[k] - 0.5f * capTall) * height, 0}));
             }
         }
         return mesh;
     }
     const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kLeafGreen;
-    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, 6, kBark), Translate({0, 0.225f * height, 0}));
+    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, 6, kBark, false),
+                Translate({0, 0.225f * height, 0}));
     const float r = 0.34f * height;
     MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves);
     mesh.Append(crown, Translate({0, height - MaxY(crown), 0}));
@@ -95,8 +99,8 @@ MeshData Rock(float radius, uint32_t seed, const glm::vec4& color) {
 MeshData Cactus(float height, uint32_t seed) {
     MeshData mesh;
     const float r = 0.09f * height;
-    mesh.Append(mg::Cylinder(r, height - r, 7, kCactusGreen), Translate({0, 0.5f * (height - r), 0}));
-    mesh.Append(mg::Sphere(r, 7, 4, kCactusGreen), Translate({0, height - r, 0}));
+    mesh.Append(mg::Cylinder(r, height - r, 6, kCactusGreen, false), Translate({0, 0.5f * (height - r), 0}));
+    mesh.Append(mg::Sphere(r, 6, 3, kCactusGreen), Translate({0, height - r, 0}));
     // Arms: out sideways, then up; the second one only on some plants, so a stand of them is not a row
     // of clones.
     const int arms = mg::Hash01(seed) < 0.5f ? 1 : 2;
