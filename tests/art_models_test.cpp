@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "art/Houses.h"
 #include "art/PlaneModel.h"
 #include "art/Props.h"
 #include "art/Scenery.h"
@@ -52,6 +53,25 @@ std::vector<MeshCase> Cases() {
         {"RoundTree", Tree(8, TreeKind::Round), false, false, {}, Box3({-3, 0, -3}, {3, 8, 3}), 199},
         {"Rock", Rock(2, 7), true, true, {}, Box3(glm::vec3(-2.4f), glm::vec3(2.4f)), 200},
         {"SmallRock", Rock(0.5f, 99), true, true, {}, Box3(glm::vec3(-0.6f), glm::vec3(0.6f)), 200},
+        {"SnowyPine", Tree(10, TreeKind::SnowyPine), false, false, Box3({-3, 0, -3}, {3, 10, 3}), {}, 120},
+        {"Cactus", Cactus(6, 1), false, false, {}, Box3({-1.8f, 0, -0.6f}, {1.8f, 6, 0.6f}), 150},
+        {"Cottage",
+         House(HouseKind::Cottage),
+         false,
+         false,
+         {},
+         Box3({-4.5f, 0, -3.5f}, {4.5f, 7.5f, 3.6f}),
+         120},
+        {"Barn", House(HouseKind::Barn), false, false, {}, Box3({-5, 0, -7.5f}, {5, 9.5f, 7.6f}), 120},
+        {"Adobe",
+         House(HouseKind::Adobe),
+         false,
+         false,
+         {},
+         Box3({-4.6f, 0, -3.5f}, {4.6f, 4.4f, 4.1f}),
+         120},
+        {"Cabin", House(HouseKind::Cabin), false, false, {}, Box3({-4, 0, -3.5f}, {4, 7.5f, 3.6f}), 120},
+        {"Pier", Pier(20, 3, 1), false, false, Box3({-1.5f, -3, 0}, {1.5f, 1, 20}), {}, 400},
         {"Boat", Boat(8, kRed), false, false, {}, Box3({-1.5f, -1, -4}, {1.5f, 3.5f, 4}), 300},
         {"Crate", Crate(1), false, false, Box3(glm::vec3(-0.5f), glm::vec3(0.5f)), {}, 300},
         {"PlaneBody", plane.body, false, false, {}, {}, 2500},

@@ -10,6 +10,7 @@
 #include "app/UserText.h"
 #include "flight/PlaneCatalog.h"
 #include "scenes/Scenes.h"
+#include "scenes/WorldLayout.h"
 #include "state/StaticVariables.h"
 
 namespace app {
@@ -30,6 +31,11 @@ int RunGame(const Options& options) {
     // Bad data ends the run here, before the store is opened or a scene is built.
     if (const sk::Status planes = PlaneCatalog::Preload(); !planes) {
         std::cerr << "skylark: " << planes.Error() << "\n";
+        return 2;
+    }
+    auto world = scenes::LoadWorld(options.world.empty() ? scenes::kDefaultWorld : options.world);
+    if (!world) {
+        std::cerr << "skylark: " << world.Error() << "\n";
         return 2;
     }
     if (!options.headless && !DisplayAvailable()) {
@@ -71,6 +77,7 @@ int RunGame(const Options& options) {
     }
     std::unique_ptr<Runtime> runtime = std::move(*created);
     sk::Engine& engine = runtime->Engine();
+    scenes::UseWorld(std::move(*world));
     const std::string scene = options.scene.empty() ? scenes::First : options.scene;
     bool known = false;
     for (const auto& entry : engine.Scenes()) known = known || entry.name == scene;

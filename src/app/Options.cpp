@@ -71,6 +71,7 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         ->transform(WholeNumber(1, 15, "a level from 1 to 15"));
     cli.add_option("--plane", o.plane, "Plane number (1-10) for the flying scene")
         ->transform(WholeNumber(1, 10, "a plane from 1 to 10"));
+    cli.add_option("--world", o.world, "World to fly in: testground, forest, desert or snow (assets/worlds)");
     cli.add_option("--data-dir", o.dataDir, "Where the settings store and logs live");
     cli.add_flag("--print-settings", o.printSettings, "Print the settings store as JSON and exit");
     cli.add_option("--host-log", o.hostLog, "Append every command sent to the host to this file");

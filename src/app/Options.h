@@ -13,6 +13,7 @@ struct Options {
     std::string scene;
     std::optional<int> level;
     std::optional<int> plane;
+    std::string world;  // a layout in assets/worlds; empty: the test ground's
     std::string dataDir;
     bool printSettings = false;
     std::string hostLog;

@@ -21,7 +21,8 @@ namespace {
 const glm::vec4 kBark{0.42f, 0.28f, 0.17f, 1.0f};
 const glm::vec4 kPineGreen{0.13f, 0.42f, 0.2f, 1.0f};
 const glm::vec4 kLeafGreen{0.3f, 0.62f, 0.22f, 1.0f};
-const glm::vec4 kStone{0.53f, 0.51f, 0.48f, 1.0f};
+const glm::vec4 kSnow{0.92f, 0.94f, 0.97f, 1.0f};
+const glm::vec4 kCactusGreen{0.3f, 0.5f, 0.28f, 1.0f};
 
 glm::mat4 Translate(const glm::vec3& t) {
     return glm::translate(glm::mat4(1.0f), t);
@@ -55,31 +56,66 @@ float MaxY(const MeshData& mesh) {
 
 MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
     MeshData mesh;
-    if (kind == TreeKind::Pine) {
+    if (kind != TreeKind::Round) {
         const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kPineGreen;
-        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark),
+        const bool snowy = kind == TreeKind::SnowyPine;
+        // No caps: a trunk's ends are in the ground and under the needles, a tier's underside is only seen
+        // from below; hundreds of trees are cheaper by half without them.
+        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark, false),
                     Translate({0, 0.125f * height, 0}));
         // Three tiers, the top one ending exactly at the tree's height; darker at the bottom like shade.
         const float base[3] = {0.18f, 0.4f, 0.6f};
         const float tall[3] = {0.45f, 0.38f, 0.4f};
         const float wide[3] = {0.3f, 0.24f, 0.17f};
         for (int k = 0; k < 3; ++k) {
-            mesh.Append(mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k)),
-                        Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
+            mesh.Append(
+                mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k), false),
+                Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
+            // Snow lies on the upper three quarters of each tier, slightly proud of the needles, so every
+            // skirt shows white with a green fringe below it.
+            if (snowy) {
+                const float capTall = 0.75f * tall[k];
+                mesh.Append(mg::Cone(1.06f * wide[k] * height * 0.75f, capTall * height, 8,
+                                     mg::Shade(kSnow, 0.92f + 0.04f * k), false),
+                            Translate({0, (base[k] + tall[k] - 0.5f * capTall) * height, 0}));
+            }
         }
         return mesh;
     }
     const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kLeafGreen;
-    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, 6, kBark), Translate({0, 0.225f * height, 0}));
+    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, 6, kBark, false),
+                Translate({0, 0.225f * height, 0}));
     const float r = 0.34f * height;
     MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves);
     mesh.Append(crown, Translate({0, height - MaxY(crown), 0}));
     return mesh;
 }
 
-MeshData Rock(float radius, uint32_t seed) {
+MeshData Rock(float radius, uint32_t seed, const glm::vec4& color) {
     // Squashed so it sits on the ground rather than balancing on a point.
-    return Lump(seed, 0.17f, glm::vec3(radius, 0.75f * radius, radius), kStone);
+    return Lump(seed, 0.17f, glm::vec3(radius, 0.75f * radius, radius), color);
+}
+
+MeshData Cactus(float height, uint32_t seed) {
+    MeshData mesh;
+    const float r = 0.09f * height;
+    mesh.Append(mg::Cylinder(r, height - r, 6, kCactusGreen, false), Translate({0, 0.5f * (height - r), 0}));
+    mesh.Append(mg::Sphere(r, 6, 3, kCactusGreen), Translate({0, height - r, 0}));
+    // Arms: out sideways, then up; the second one only on some plants, so a stand of them is not a row
+    // of clones.
+    const int arms = mg::Hash01(seed) < 0.5f ? 1 : 2;
+    for (int a = 0; a < arms; ++a) {
+        const float side = a == 0 ? 1.0f : -1.0f;
+        const float elbowY = (0.35f + 0.15f * mg::Hash01(seed, static_cast<uint32_t>(a), 1u)) * height;
+        const float reach = 0.22f * height;
+        const float armR = 0.7f * r;
+        const glm::vec4 arm = mg::Shade(kCactusGreen, 0.92f);
+        mg::AddBeam(mesh, {0, elbowY, 0}, {side * reach, elbowY, 0}, 2.0f * armR, arm);
+        const float top = elbowY + 0.3f * height;
+        mesh.Append(mg::Cylinder(armR, top - elbowY, 6, arm),
+                    Translate({side * reach, 0.5f * (elbowY + top), 0}));
+    }
+    return mesh;
 }
 
 MeshData Boat(float length, const glm::vec4& color) {

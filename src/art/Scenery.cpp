@@ -1,4 +1,4 @@
-// Man-made scenery: the runway and buildings.
+// Man-made scenery: the runway, buildings and piers.
 #include "art/Scenery.h"
 
 #include "platform/render/MeshParts.h"
@@ -115,6 +115,25 @@ MeshData Building(float width, float depth, float height, const glm::vec4& color
                 const glm::vec3 rr = mid + 0.5f * paneWidth * wall.right;
                 mg::AddFlatQuad(mesh, l + y0 * up, rr + y0 * up, rr + y1 * up, l + y1 * up, glass);
             }
+        }
+    }
+    return mesh;
+}
+
+MeshData Pier(float length, float width, float deckHeight) {
+    MeshData mesh;
+    const glm::vec4 plank{0.55f, 0.42f, 0.3f, 1.0f};
+    const glm::vec4 post = mg::Shade(plank, 0.6f);
+    const float hx = 0.5f * width;
+    mg::AddBlock(mesh, {-hx, deckHeight - 0.25f, 0.0f}, {hx, deckHeight, length}, plank);
+    // A pair of posts every few units; they end under the water, so the pier never floats.
+    const int pairs = std::clamp(static_cast<int>(length / 4.0f), 1, 32);
+    for (int k = 0; k <= pairs; ++k) {
+        const float z = std::min(length - 0.2f, 0.2f + static_cast<float>(k) * (length - 0.4f) / pairs);
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (hx - 0.2f);
+            mg::AddBlock(mesh, {x - 0.18f, -3.0f, z - 0.18f}, {x + 0.18f, deckHeight - 0.25f, z + 0.18f},
+                         post);
         }
     }
     return mesh;

@@ -17,18 +17,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/PlaneTemplate.h"
+#include "scenes/WorldLayout.h"
+#include "scenes/WorldScenery.h"
 #include "state/StaticVariables.h"
 
 namespace scenes {
 namespace {
-
-glm::vec4 GroundColour(float height, float slope, float waterLevel) {
-    if (height < waterLevel + 1.5f) return {0.86f, 0.80f, 0.60f, 1.0f};  // sand by the water
-    if (slope > 0.35f) return {0.50f, 0.46f, 0.42f, 1.0f};               // rock on steep ground
-    if (height > 38.0f) return {0.93f, 0.95f, 0.97f, 1.0f};              // snow on the crests
-    const float t = glm::clamp((height - waterLevel) / 40.0f, 0.0f, 1.0f);
-    return glm::mix(glm::vec4(0.36f, 0.62f, 0.28f, 1.0f), glm::vec4(0.26f, 0.45f, 0.22f, 1.0f), t);
-}
 
 sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
                            const glm::vec4& colour = glm::vec4(1.0f),
@@ -41,9 +35,7 @@ sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
 
 }  // namespace
 
-World BuildTerrain(const TerrainLayout& layout) {
-    World world;
-    world.layout = layout;
+std::vector<float> TerrainHeights(const TerrainLayout& layout) {
     sk::meshgen::TerrainSettings settings;
     sk::meshgen::FlatArea runway;
     runway.centre = layout.runwayCentre;
@@ -51,14 +43,21 @@ World BuildTerrain(const TerrainLayout& layout) {
     runway.height = layout.runwayHeight;
     runway.blend = 60.0f;
     settings.flatAreas.push_back(runway);
-    world.heights =
-        sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+    return sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+}
+
+World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
+    World world;
+    world.layout = layout;
+    world.heights = TerrainHeights(layout);
 
     const float water = layout.waterLevel;
+    const auto colourOf = [water, biome](float h, float slope) {
+        return art::GroundColour(biome, h, slope, water);
+    };
     sk::GameObject* terrain = MeshObject(
         "Terrain",
-        sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize,
-                                 [water](float h, float slope) { return GroundColour(h, slope, water); }));
+        sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize, colourOf));
     terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows,
                                                    layout.cellSize);
 
@@ -132,8 +131,10 @@ FlyingWorld BuildFlyingWorld(float heightAbove) {
     flying.session->AddComponent<GameManager>();
     GameManager::_gameState = GameState::gamePlaying;
     SoundsManager::EnsureExists();
-    const World world = BuildTerrain(TerrainLayout{});
-    BuildSkyAndLight(art::SkyKind::Forest);
+    const WorldLayout& layout = CurrentWorld();
+    const World world = BuildTerrain(layout.terrain, layout.biome);
+    BuildSkyAndLight(art::SkyOf(layout.biome));
+    BuildScenery(layout, world);
     // The camera is built before the plane, so the plane's enable hook finds it and the opening zoom
     // ends at the plane's own chase distance.
     flying.camera = BuildChaseCamera();

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "art/Biomes.h"
 #include "art/Skies.h"
 #include "platform/core/GameObject.h"
 
@@ -28,7 +29,9 @@ struct World {
     float runwayHeading = 0.0f;   // planes take off towards +z
 };
 
-World BuildTerrain(const TerrainLayout& layout);
+// The ground's heights, flattened around the runway, as BuildTerrain lays them.
+std::vector<float> TerrainHeights(const TerrainLayout& layout);
+World BuildTerrain(const TerrainLayout& layout, art::Biome biome = art::Biome::Forest);
 void BuildSkyAndLight(art::SkyKind sky);
 sk::GameObject* BuildChaseCamera();
 // The win camera watching `plane`; a camera drawn over the chase camera while active.
@@ -44,8 +47,8 @@ struct FlyingWorld {
 };
 
 // Everything a flight needs, playing from the first frame: the run's GameManager, the sound player,
-// terrain, sky, the chase camera behind the chosen plane (StaticVariables.selectedFlight) and the
-// finish camera. Both cameras leave the UI layer to the canvases.
+// the run's world (terrain, sky and scenery of CurrentWorld()), the chase camera behind the chosen plane
+// (StaticVariables.selectedFlight) and the finish camera. Both cameras leave the UI layer to the canvases.
 FlyingWorld BuildFlyingWorld(float heightAbove = 0.0f);
 
 }  // namespace scenes

@@ -1,0 +1,71 @@
+#include "scenes/WorldScenery.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshGen.h"
+#include "platform/render/StaticBatch.h"
+#include "scenes/WorldLayout.h"
+
+namespace scenes {
+
+std::vector<Placed> PlaceScenery(const WorldLayout& layout, const World& world) {
+    const TerrainLayout& t = world.layout;
+    Ground ground;
+    ground.heights = &world.heights;
+    ground.columns = t.columns;
+    ground.rows = t.rows;
+    ground.cellSize = t.cellSize;
+    ground.waterLevel = t.waterLevel;
+    // The strip, its shoulders and a clear run-in at both ends for take-off and landing.
+    ground.keepOutCentre = t.runwayCentre;
+    ground.keepOutHalfSize = {0.5f * t.runwayWidth + 25.0f, 0.5f * t.runwayLength + 150.0f};
+    Placer placer(ground);
+    placer.Piers(layout.piers);
+    for (const TownRule& town : layout.towns) placer.Town(town);
+    for (const ScatterRule& rule : layout.scatter) placer.Scatter(rule);
+    return placer.Props();
+}
+
+void BuildScenery(const WorldLayout& layout, const World& world) {
+    const std::vector<Placed> props = PlaceScenery(layout, world);
+    if (props.empty()) return;
+    std::map<art::PropKind, std::vector<glm::mat4>> byKind;
+    // One triangle mesh of boxes per patch: a few static bodies for the physics to keep, not hundreds.
+    std::map<std::pair<int, int>, sk::MeshData> boxes;
+    for (const Placed& p : props) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
+        m = glm::rotate(m, glm::radians(p.yaw), glm::vec3(0, 1, 0));
+        m = glm::scale(m, glm::vec3(p.scale));
+        byKind[p.kind].push_back(m);
+        const glm::vec3 size = art::TraitsOf(p.kind).collider;
+        if (size.x <= 0.0f) continue;
+        const std::pair<int, int> cell{static_cast<int>(std::floor(p.position.x / kSceneryChunk)),
+                                       static_cast<int>(std::floor(p.position.z / kSceneryChunk))};
+        boxes[cell].Append(sk::meshgen::Box(size, glm::vec4(1.0f)),
+                           glm::translate(m, glm::vec3(0.0f, 0.5f * size.y, 0.0f)));
+    }
+    const auto material = sk::Material::Create(sk::ShaderKind::Lit);
+    for (const auto& [kind, transforms] : byKind)
+        sk::StaticBatch(art::NameOf(kind), art::ModelOf(kind), material, transforms, kSceneryChunk);
+
+    // On the layer rays pass through: the flight's height above ground keeps reading the ground, not the
+    // tree tops, while a plane flown into a house still strikes it.
+    sk::GameObject* root = sk::GameObject::Create("Scenery Colliders");
+    for (const auto& [cell, mesh] : boxes) {
+        sk::GameObject* patch = sk::GameObject::Create("Colliders " + std::to_string(cell.first) + "," +
+                                                       std::to_string(cell.second));
+        patch->SetLayer(sk::Physics::kIgnoreRaycastLayer);
+        patch->GetTransform().SetParent(&root->GetTransform(), false);
+        patch->AddComponent<sk::MeshCollider>(mesh);
+    }
+}
+
+}  // namespace scenes
