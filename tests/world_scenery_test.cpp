@@ -227,9 +227,9 @@ TEST(StaticBatch, MergesEveryCopyIntoOneRendererPerPatch) {
 
 // The test ground's hundreds of props: at most one renderer per kind and patch of ground.
 TEST(StaticBatch, TheTestGroundDrawsEachKindAsAFewBatches) {
-    std::string error;
-    auto runtime = app::Runtime::Create({}, error);
-    ASSERT_TRUE(runtime) << error;
+    auto created = app::Runtime::Create({});
+    ASSERT_TRUE(created) << created.Error();
+    std::unique_ptr<app::Runtime> runtime = std::move(*created);
     runtime->Engine().LoadSceneNow(scenes::TestGround);
     std::size_t batches = 0, props = 0;
     std::set<std::string> kinds;
@@ -253,9 +253,9 @@ TEST(StaticBatch, TheTestGroundDrawsEachKindAsAFewBatches) {
 
 // The chosen world decides the land's props: a desert has cacti and adobe houses, and no pines.
 TEST(StaticBatch, TheChosenWorldBringsItsOwnProps) {
-    std::string error;
-    auto runtime = app::Runtime::Create({}, error);
-    ASSERT_TRUE(runtime) << error;
+    auto created = app::Runtime::Create({});
+    ASSERT_TRUE(created) << created.Error();
+    std::unique_ptr<app::Runtime> runtime = std::move(*created);
     auto desert = scenes::LoadWorld("desert");
     ASSERT_TRUE(desert) << desert.Error();
     scenes::UseWorld(std::move(*desert));
