@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Quality.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SettingsStore.h"
@@ -45,19 +47,23 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
     state::InstallResetList();
     rt->engine_ = std::make_unique<sk::Engine>();  // first: the window's screen and the store bind to it
     sk::Engine& engine = *rt->engine_;
+    rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
+                                          : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
+    sk::PlayerPrefs::Use(rt->store_.get());
+    // Before the window: the quality decides how many samples its surface has.
+    sk::RenderSettings::quality = ChooseQuality(settings.quality, *rt->store_);
     if (!settings.headless) {
         sk::WindowSettings window;
         window.width = settings.windowWidth;
         window.height = settings.windowHeight;
+        window.vsync = settings.vsync;
+        window.samples = SamplesFor(sk::RenderSettings::quality);
         rt->window_ = sk::Window::Create(window);
         if (!rt->window_) {
             error = "cannot open a window with OpenGL 3.3 (see the line above); run with --headless";
             return nullptr;
         }
     }
-    rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
-                                          : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
-    sk::PlayerPrefs::Use(rt->store_.get());
     std::unique_ptr<sk::Host> host;
     if (settings.recordHost) {
         auto recording = std::make_unique<sk::RecordingHost>();

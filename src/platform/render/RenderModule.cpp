@@ -19,6 +19,7 @@ namespace sk {
 
 struct RenderModule::Scratch {
     render::FramePlanner planner;
+    gl::ShadowPass shadow;
     gl::SceneRenderer scene;
 };
 
@@ -69,6 +70,10 @@ void RenderModule::Render() {
     gl::Device* device = gl::Device::Get();
     if (!device) return;
 
+    gl::FrameLighting lighting = CurrentLighting();
+    if (!settings_.flatShading)
+        lighting.shadow = scratch_->shadow.Draw(*device, scratch_->planner.Renderers(), lighting.hasLight,
+                                                lighting.lightDir);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Whatever no camera covers stays black rather than showing the last frame.
     const auto first = scratch_->planner.begin();
@@ -84,7 +89,6 @@ void RenderModule::Render() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const gl::FrameLighting lighting = CurrentLighting();
     for (const render::CameraPass& pass : scratch_->planner)
         drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
 }
