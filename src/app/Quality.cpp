@@ -26,8 +26,4 @@ sk::RenderQuality ChooseQuality(const std::string& commandLine, const sk::Settin
     return kDefaultQuality;
 }
 
-int SamplesFor(sk::RenderQuality quality) {
-    return quality == sk::RenderQuality::High ? 4 : 0;
-}
-
 }  // namespace app

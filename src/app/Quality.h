@@ -15,7 +15,5 @@ inline constexpr sk::RenderQuality kDefaultQuality = sk::RenderQuality::High;
 
 // `commandLine` is "low", "high" or empty. A stored word that is neither is logged and ignored.
 sk::RenderQuality ChooseQuality(const std::string& commandLine, const sk::SettingsStore& store);
-// Samples per pixel of the window for a quality.
-int SamplesFor(sk::RenderQuality quality);
 
 }  // namespace app

@@ -50,14 +50,13 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
     rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
                                           : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
     sk::PlayerPrefs::Use(rt->store_.get());
-    // Before the window: the quality decides how many samples its surface has.
+    // Before the renderer: its shaders are built for the quality.
     sk::RenderSettings::quality = ChooseQuality(settings.quality, *rt->store_);
     if (!settings.headless) {
         sk::WindowSettings window;
         window.width = settings.windowWidth;
         window.height = settings.windowHeight;
         window.vsync = settings.vsync;
-        window.samples = SamplesFor(sk::RenderSettings::quality);
         rt->window_ = sk::Window::Create(window);
         if (!rt->window_) {
             error = "cannot open a window with OpenGL 3.3 (see the line above); run with --headless";

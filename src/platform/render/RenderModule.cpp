@@ -74,7 +74,10 @@ void RenderModule::Render() {
     if (!settings_.flatShading)
         lighting.shadow = scratch_->shadow.Draw(*device, scratch_->planner.Renderers(), lighting.hasLight,
                                                 lighting.lightDir);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Smooth edges for the world; the 2-D overlay is drawn after the resolve, straight into the window.
+    const bool sampled = !settings_.flatShading && RenderSettings::quality == RenderQuality::High &&
+                         device->BindSampledTarget(Screen::Width(), Screen::Height());
+    if (!sampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Whatever no camera covers stays black rather than showing the last frame.
     const auto first = scratch_->planner.begin();
     const bool firstCoversAll =
@@ -91,6 +94,7 @@ void RenderModule::Render() {
     }
     for (const render::CameraPass& pass : scratch_->planner)
         drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
+    if (sampled) device->ResolveSampledTarget();
 }
 
 void RenderModule::EndFrame() {

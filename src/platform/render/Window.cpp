@@ -20,7 +20,7 @@ struct Window::Impl {
 
 namespace {
 
-void RequestContext(GlApi api, int samples) {
+void RequestContext(GlApi api) {
     SDL_GL_ResetAttributes();
     if (api == GlApi::Es) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -36,8 +36,6 @@ void RequestContext(GlApi api, int samples) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
 }  // namespace
@@ -53,20 +51,13 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     }
     auto impl = std::make_unique<Impl>();
     impl->api = settings.api;
+    RequestContext(settings.api);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Drivers without multisampled surfaces refuse the window: ask again without.
-    for (const int samples : {settings.samples, 0}) {
-        RequestContext(settings.api, samples);
-        impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
-        if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
-        if (impl->context || samples == 0) break;
-        log::Warn("no {}x multisampled window ({}): drawing without anti-aliasing", samples, SDL_GetError());
-        if (impl->window) SDL_DestroyWindow(impl->window);
-        impl->window = nullptr;
-    }
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.width, settings.height, flags);
+    if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
     const char* const apiName = settings.api == GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     if (!impl->window || !impl->context) {
         log::Error("no {} window available on video driver '{}' ({})", apiName,
@@ -93,8 +84,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->SyncSize();
-    log::Info("window {}x{} on '{}', {} samples: {}", window->Width(), window->Height(),
-              SDL_GetCurrentVideoDriver(), window->Samples(), window->GlVersion());
+    log::Info("window {}x{} on '{}': {}", window->Width(), window->Height(), SDL_GetCurrentVideoDriver(),
+              window->GlVersion());
     return window;
 }
 
@@ -156,12 +147,6 @@ void Window::SetFullScreen(bool fullScreen) {
 
 bool Window::FullScreen() const {
     return impl_->fullScreen;
-}
-
-int Window::Samples() const {
-    int samples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    return samples;
 }
 
 GlApi Window::Api() const {

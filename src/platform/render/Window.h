@@ -21,7 +21,6 @@ struct WindowSettings {
     bool fullScreen = false;
     bool resizable = true;
     bool vsync = true;
-    int samples = 0;  // multisampled anti-aliasing when above 1 (falls back to none where unavailable)
     GlApi api = GlApi::Desktop;  // Es: the browser's flavour, for checking shaders stay portable
 };
 
@@ -47,8 +46,6 @@ public:
     bool FullScreen() const;
 
     GlApi Api() const;
-    // Samples per pixel of the drawable (0 or 1: not multisampled).
-    int Samples() const;
     std::string GlVersion() const;
     // The SDL window, for the input backend (SDL_Window*, type-erased so game code never sees SDL).
     void* NativeHandle() const;

@@ -110,7 +110,10 @@ struct Device::Slot {
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
-            if (d.shadowFbo) glDeleteFramebuffers(1, &d.shadowFbo);
+            const GLuint framebuffers[] = {d.shadowFbo, d.sampledFbo};
+            glDeleteFramebuffers(2, framebuffers);
+            const GLuint renderbuffers[] = {d.sampledColor, d.sampledDepth};
+            glDeleteRenderbuffers(2, renderbuffers);
             const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
             glDeleteVertexArrays(3, vaos);
             const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo};
@@ -287,6 +290,54 @@ bool Device::MakeShadowMap() {
     glBindTexture(GL_TEXTURE_2D, 0);
     if (!complete) log::Error("the shadow map's framebuffer is incomplete");
     return complete;
+}
+
+bool Device::BindSampledTarget(int width, int height) {
+    if (sampledFailed_ || width <= 0 || height <= 0) return false;
+    if (sampledFbo && (width != sampledWidth || height != sampledHeight)) {
+        const GLuint renderbuffers[] = {sampledColor, sampledDepth};
+        glDeleteRenderbuffers(2, renderbuffers);
+        glDeleteFramebuffers(1, &sampledFbo);
+        sampledFbo = sampledColor = sampledDepth = 0;
+    }
+    if (!sampledFbo) {
+        glGenFramebuffers(1, &sampledFbo);
+        glGenRenderbuffers(1, &sampledColor);
+        glGenRenderbuffers(1, &sampledDepth);
+        // OpenGL ES resolves only into a window of the very same format.
+        GLint alphaBits = 8;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, ContextIsEs() ? GL_BACK : GL_BACK_LEFT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width,
+                                         height);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth);
+        sampledWidth = width;
+        sampledHeight = height;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log::Warn("no {}x multisampled target: drawing without anti-aliasing", kSamples);
+            sampledFailed_ = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo);
+    return true;
+}
+
+void Device::ResolveSampledTarget() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, sampledWidth, sampledHeight, 0, 0, sampledWidth, sampledHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Device::EnsureQuadIndices(int quads) {

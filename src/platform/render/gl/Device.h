@@ -62,6 +62,10 @@ public:
     unsigned cloudTexture = 0;
     unsigned shadowFbo = 0, shadowTexture = 0;
     static constexpr int kShadowSize = 512;  // texels across the casters' bounds
+    // The multisampled target the cameras draw into at high quality, resolved into the window after them.
+    unsigned sampledFbo = 0, sampledColor = 0, sampledDepth = 0;
+    int sampledWidth = 0, sampledHeight = 0;
+    static constexpr int kSamples = 4;
     unsigned particleVao = 0, particleVbo = 0;
     unsigned quadVao = 0, quadVbo = 0, quadEbo = 0;
     int quadCapacity = 0;  // quads the index buffer covers
@@ -70,6 +74,11 @@ public:
     const GpuMesh* Prepare(const Mesh& mesh);
     // The texture's GL name with its sampler state applied; null textures give white.
     unsigned Prepare(const Texture* texture);
+    // Binds the multisampled target, (re)made at `width` x `height`; false (the window stays bound) where the
+    // driver cannot make one.
+    bool BindSampledTarget(int width, int height);
+    // Averages its samples into the window's framebuffer and binds that.
+    void ResolveSampledTarget();
     // Grows the shared quad index buffer to cover `quads`.
     void EnsureQuadIndices(int quads);
 
@@ -79,6 +88,7 @@ private:
     void MakeCloudTexture();
     bool MakeShadowMap();
     bool failed_ = false;
+    bool sampledFailed_ = false;  // logged once
 };
 
 }  // namespace sk::gl
