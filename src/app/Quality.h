@@ -11,7 +11,9 @@ class SettingsStore;
 
 namespace app {
 
-inline constexpr sk::RenderQuality kDefaultQuality = sk::RenderQuality::High;
+// Multisampling quadruples what a software rasterizer does per covered pixel (about 5 x the frame time
+// measured on llvmpipe), so smooth edges are asked for, not given.
+inline constexpr sk::RenderQuality kDefaultQuality = sk::RenderQuality::Low;
 
 // `commandLine` is "low", "high" or empty. A stored word that is neither is logged and ignored.
 sk::RenderQuality ChooseQuality(const std::string& commandLine, const sk::SettingsStore& store);

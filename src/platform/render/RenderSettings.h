@@ -23,7 +23,7 @@ struct RenderLook {
     float fogEndDistance = 600.0f;
     glm::vec4 ambientLight{0.42f, 0.44f, 0.50f, 1.0f};
     std::shared_ptr<Material> skybox;
-    RenderQuality quality = RenderQuality::High;  // set before the renderer is made; read by every pass
+    RenderQuality quality = RenderQuality::Low;  // set before the renderer is made; read by every pass
 };
 
 struct RenderSettings {
