@@ -118,8 +118,9 @@ TEST(Cli, LogLinesGoToStderrAndStdoutKeepsOnlyWhatWasAskedFor) {
 TEST(Cli, HelpAndVersion) {
     const ProcessRun help = Skylark("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir",
-                               "--print-settings", "--host-log", "--script", "--screenshot", "--trace"})
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--print-settings", "--host-log",
+          "--script", "--screenshot", "--trace", "--quality", "--vsync", "--window"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = Skylark("--version");
     EXPECT_EQ(version.exitCode, 0);
