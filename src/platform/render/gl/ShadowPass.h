@@ -1,6 +1,7 @@
 // The sun's shadow of a few small casters: an orthographic depth map from the light's direction that
-// just covers the casters' bounding sphere and reaches kReach units past them, so the shadow stays sharp
-// (512 texels over a plane's span) wherever the casters fly. Internal to platform/render.
+// just covers the casters' bounding sphere and reaches kReach units past them (far enough to judge height by
+// when low), so the shadow stays sharp (512 texels over a plane's span) wherever the casters fly. Internal to
+// platform/render.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -26,7 +27,7 @@ bool Reaches(const ShadowView& view, const glm::vec3& center, float radius);
 
 class ShadowPass {
 public:
-    static constexpr float kReach = 250.0f;
+    static constexpr float kReach = 80.0f;
     // Draws the casters' depth into the device's shadow map; inactive without a light or casters. Leaves
     // the framebuffer unbound.
     ShadowView Draw(Device& device, const std::vector<render::RendererState>& renderers, bool hasLight,
