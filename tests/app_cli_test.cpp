@@ -73,6 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{"ScriptIsAFolder", "--script " SKYLARK_SOURCE_DIR "/tests/scripts", "a folder, not a script"},
         BadFlag{"ScriptMissing", "--script no-such-script.txt", "no-such-script.txt: cannot read the script"},
         BadFlag{"ScriptNeverEnds", "--script /dev/zero", "/dev/zero: longer than 1 MB, not a script"},
+        BadFlag{"QualityWord", "--quality ultra", "'ultra' is not low or high"},
+        BadFlag{"QualityCase", "--quality HIGH", "'HIGH' is not low or high"},
+        BadFlag{"VsyncNumber", "--vsync 1", "'1' is not on or off"},
+        BadFlag{"WindowNoX", "--window 1280", "'1280' is not a window size WxH"},
+        BadFlag{"WindowTiny", "--window 10x10", "'10x10' is not a window size WxH"},
+        BadFlag{"WindowHuge", "--window 100000x720", "'100000x720' is not a window size"},
+        BadFlag{"WindowSigned", "--window +1280x720", "'+1280x720' is not a window size"},
+        BadFlag{"WindowStar", "--window 1280*720", "'1280*720' is not a window size"},
         BadFlag{"HugeUnknownFlag", "--" + std::string(400, 'x'), "xxx..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,8 +118,9 @@ TEST(Cli, LogLinesGoToStderrAndStdoutKeepsOnlyWhatWasAskedFor) {
 TEST(Cli, HelpAndVersion) {
     const ProcessRun help = Skylark("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir",
-                               "--print-settings", "--host-log", "--script", "--screenshot", "--trace"})
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--print-settings", "--host-log",
+          "--script", "--screenshot", "--trace", "--quality", "--vsync", "--window"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = Skylark("--version");
     EXPECT_EQ(version.exitCode, 0);

@@ -71,4 +71,25 @@ TEST(Outputs, AScreenshotIsAPngOfTheLastFrameAndTheRunSucceeds) {
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
+TEST(Outputs, TheWindowFlagSetsTheScreenshotsSizeAtEitherQuality) {
+    for (const char* quality : {"low", "high"}) {
+        test::TempDir dir;
+        const std::string shot = dir.Path() + "/shot.png";
+        const ProcessRun run =
+            test::Skylark("--window 320x200 --vsync off --quality " + std::string(quality) +
+                              " --frames 3 --screenshot " + shot + " --data-dir " + dir.Path(),
+                          kOffscreen);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        // Width and height are the big-endian words at bytes 16 and 20 of the header.
+        std::ifstream in(shot, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof(header));
+        auto word = [&](int at) {
+            return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+        };
+        EXPECT_EQ(word(16), 320) << quality;
+        EXPECT_EQ(word(20), 200) << quality;
+    }
+}
+
 }  // namespace

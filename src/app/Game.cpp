@@ -70,6 +70,10 @@ int RunGame(const Options& options) {
     // A script plays the same in a window as headless: a fixed frame time (--fps), not the wall clock.
     settings.realTime = !script.has_value();
     settings.frameSeconds = 1.0f / static_cast<float>(options.fps);
+    settings.quality = options.quality;
+    settings.vsync = options.vsync;
+    if (options.windowWidth) settings.windowWidth = *options.windowWidth;
+    if (options.windowHeight) settings.windowHeight = *options.windowHeight;
     auto created = Runtime::Create(settings);
     if (!created) {
         std::cerr << "skylark: " << created.Error() << "\n";

@@ -54,6 +54,33 @@ CLI::Validator FramesPerSecond() {
         },
         "1 to 1000");
 }
+// One of a few words, told back in plain words when it is none of them.
+CLI::Validator OneOf(const std::string& first, const std::string& second) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            if (text != first && text != second) return Echo(text) + " is not " + first + " or " + second;
+            return "";
+        },
+        first + "|" + second);
+}
+
+// "WxH" in plain digits, each side a size a window can have.
+CLI::Validator WindowSize() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto x = text.find('x');
+            const auto w = x == std::string::npos ? std::nullopt : ParseWholeNumber(text.substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : ParseWholeNumber(text.substr(x + 1));
+            const bool digitsOnly = text.find_first_not_of("0123456789x") == std::string::npos;
+            const auto side = [](const std::optional<int>& v) {
+                return v.value_or(0) >= 64 && v.value_or(0) <= 8192;
+            };
+            if (!digitsOnly || !side(w) || !side(h))
+                return Echo(text) + " is not a window size WxH (64 to 8192 pixels a side)";
+            return "";
+        },
+        "WxH");
+}
 }  // namespace
 
 ParseResult ParseOptions(int argc, char** argv, Options& o) {
@@ -78,6 +105,13 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--script", o.script, "Drive the game from a script of timed steps");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (with --frames)");
     cli.add_option("--trace", o.trace, "Write one JSON line per frame of the plane's flight");
+    cli.add_option("--quality", o.quality, "Rendering quality: low (fastest) or high (smooth edges)")
+        ->check(OneOf("low", "high"));
+    std::string vsync = "on";
+    cli.add_option("--vsync", vsync, "Wait for the display between frames: on (default) or off")
+        ->check(OneOf("on", "off"));
+    std::string window;
+    cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x800)")->check(WindowSize());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -93,6 +127,12 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         return {2};
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    o.vsync = vsync == "on";
+    if (!window.empty()) {
+        const auto x = window.find('x');
+        o.windowWidth = std::stoi(window.substr(0, x));
+        o.windowHeight = std::stoi(window.substr(x + 1));
+    }
     return {};
 }
 

@@ -20,6 +20,9 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string trace;
+    std::string quality;  // "low" or "high"; empty: the store's "Quality", else the default
+    bool vsync = true;
+    std::optional<int> windowWidth, windowHeight;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Quality.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SettingsStore.h"
@@ -45,17 +47,20 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
     state::InstallResetList();
     rt->engine_ = std::make_unique<sk::Engine>();  // first: the window's screen and the store bind to it
     sk::Engine& engine = *rt->engine_;
+    rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
+                                          : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
+    sk::PlayerPrefs::Use(rt->store_.get());
+    // Before the renderer: its shaders are built for the quality.
+    sk::RenderSettings::quality = ChooseQuality(settings.quality, *rt->store_);
     if (!settings.headless) {
         sk::WindowSettings window;
         window.width = settings.windowWidth;
         window.height = settings.windowHeight;
+        window.vsync = settings.vsync;
         auto opened = sk::Window::Create(window);
         if (!opened) return sk::Fail(opened.Error() + "; run with --headless");
         rt->window_ = std::move(*opened);
     }
-    rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
-                                          : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
-    sk::PlayerPrefs::Use(rt->store_.get());
     std::unique_ptr<sk::Host> host;
     if (settings.recordHost) {
         auto recording = std::make_unique<sk::RecordingHost>();

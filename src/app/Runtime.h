@@ -27,6 +27,9 @@ struct RuntimeSettings {
     bool realTime = true;               // windowed: the clock follows the wall clock
     int windowWidth = 1280;
     int windowHeight = 800;
+    bool vsync = true;
+    std::string
+        quality;  // "low"/"high" from the command line; empty: the store's "Quality", else the default
 };
 
 // A real window drawn offscreen (EGL on Mesa, no display needed), silent, with a fixed frame time, for

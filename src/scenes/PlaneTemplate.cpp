@@ -28,7 +28,8 @@ sk::GameObject* Child(sk::GameObject& parent, const std::string& name, const glm
 }
 
 void AddMesh(sk::GameObject& object, sk::MeshData data, const std::string& name) {
-    object.AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name), sk::Material::Create());
+    object.AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(data), name), sk::Material::Create())
+        ->castsShadow = true;
 }
 
 sk::GameObject* AddPart(sk::GameObject& model, art::PlanePart part) {

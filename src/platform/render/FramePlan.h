@@ -52,6 +52,8 @@ public:
     void Plan(DrawLog& log);
     const CameraPass* begin() const { return passes_.data(); }
     const CameraPass* end() const { return passes_.data() + passCount_; }
+    // Every renderer drawn this frame by any camera, posed, in creation order.
+    const std::vector<RendererState>& Renderers() const { return renderers_; }
 
 private:
     void PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record);

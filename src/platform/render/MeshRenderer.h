@@ -20,6 +20,9 @@ public:
     ~MeshRenderer() override;
 
     std::shared_ptr<Mesh> mesh;
+    // Drawn into the sun's shadow map (meant for a few small movers: the map covers only the casters'
+    // bounds). A caster never darkens itself.
+    bool castsShadow = false;
 
     // What is drawn: the renderer's own material when it has one, else the shared one.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }

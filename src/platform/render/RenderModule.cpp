@@ -19,6 +19,7 @@ namespace sk {
 
 struct RenderModule::Scratch {
     render::FramePlanner planner;
+    gl::ShadowPass shadow;
     gl::SceneRenderer scene;
 };
 
@@ -69,7 +70,14 @@ void RenderModule::Render() {
     gl::Device* device = gl::Device::Get();
     if (!device) return;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::FrameLighting lighting = CurrentLighting();
+    if (!settings_.flatShading)
+        lighting.shadow = scratch_->shadow.Draw(*device, scratch_->planner.Renderers(), lighting.hasLight,
+                                                lighting.lightDir);
+    // Smooth edges for the world; the 2-D overlay is drawn after the resolve, straight into the window.
+    const bool sampled = !settings_.flatShading && RenderSettings::quality == RenderQuality::High &&
+                         device->BindSampledTarget(Screen::Width(), Screen::Height());
+    if (!sampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Whatever no camera covers stays black rather than showing the last frame.
     const auto first = scratch_->planner.begin();
     const bool firstCoversAll =
@@ -84,9 +92,9 @@ void RenderModule::Render() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const gl::FrameLighting lighting = CurrentLighting();
     for (const render::CameraPass& pass : scratch_->planner)
         drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
+    if (sampled) device->ResolveSampledTarget();
 }
 
 void RenderModule::EndFrame() {

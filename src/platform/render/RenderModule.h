@@ -7,7 +7,7 @@
 // list, so tests see exactly which renderers each camera would draw.
 //
 //   auto window = sk::Window::Create({});
-//   engine.AddModule(std::make_unique<sk::RenderModule>(*window));
+//   if (window) engine.AddModule(std::make_unique<sk::RenderModule>(**window));
 #pragma once
 #include <functional>
 #include <memory>

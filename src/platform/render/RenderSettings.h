@@ -12,6 +12,10 @@ namespace sk {
 
 class Material;
 
+// What the renderer trades for speed. Low: no anti-aliasing, no detail layers. Shaders see it as
+// SK_QUALITY_HIGH (defined to 1 or 0) in front of their source.
+enum class RenderQuality { Low, High };
+
 struct RenderLook {
     bool fog = false;
     glm::vec4 fogColor{0.72f, 0.80f, 0.88f, 1.0f};
@@ -19,6 +23,7 @@ struct RenderLook {
     float fogEndDistance = 600.0f;
     glm::vec4 ambientLight{0.42f, 0.44f, 0.50f, 1.0f};
     std::shared_ptr<Material> skybox;
+    RenderQuality quality = RenderQuality::Low;  // set before the renderer is made; read by every pass
 };
 
 struct RenderSettings {
@@ -28,6 +33,7 @@ struct RenderSettings {
     static inline RunField<RenderLook, float, &RenderLook::fogEndDistance> fogEndDistance;
     static inline RunField<RenderLook, glm::vec4, &RenderLook::ambientLight> ambientLight;
     static inline RunField<RenderLook, std::shared_ptr<Material>, &RenderLook::skybox> skybox;
+    static inline RunField<RenderLook, RenderQuality, &RenderLook::quality> quality;
 };
 
 }  // namespace sk

@@ -11,7 +11,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/CloudNoise.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/GpuResources.h"
@@ -25,10 +27,16 @@ const char* Header() {
                          : "#version 330 core\n";
 }
 
-GLuint Compile(GLenum stage, const char* body, const char* label, const char* defines) {
+// What every program may ask of the run: the quality it draws at.
+const char* QualityDefine() {
+    return RenderSettings::quality == RenderQuality::High ? "#define SK_QUALITY_HIGH 1\n"
+                                                          : "#define SK_QUALITY_HIGH 0\n";
+}
+
+GLuint Compile(GLenum stage, const char* body, const char* label, const char* defines, const char* prelude) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {Header(), defines, body};
-    glShaderSource(shader, 3, parts, nullptr);
+    const char* parts[] = {Header(), QualityDefine(), defines, prelude, body};
+    glShaderSource(shader, 5, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -43,9 +51,11 @@ GLuint Compile(GLenum stage, const char* body, const char* label, const char* de
     return shader;
 }
 
-GLuint Link(const char* vs, const char* fs, const char* label, const char* defines = "") {
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs, label, defines);
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, label, defines);
+// `vsPrelude` and `fsPrelude` go between the defines and the bodies: shared functions.
+GLuint Link(const char* vs, const char* fs, const char* label, const char* defines = "",
+            const char* vsPrelude = "", const char* fsPrelude = "") {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs, label, defines, vsPrelude);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, label, defines, fsPrelude);
     if (!v || !f) {
         if (v) glDeleteShader(v);
         if (f) glDeleteShader(f);
@@ -93,9 +103,17 @@ struct Device::Slot {
         if (!device) return;
         const Device& d = *device;
         if (generation == ContextGeneration()) {
-            for (GLuint p :
-                 {d.mesh.id, d.meshTextured.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+            for (const auto& row : d.meshes)
+                for (const MeshProgram& p : row)
+                    if (p.id) glDeleteProgram(p.id);
+            for (GLuint p : {d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
+            const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
+            glDeleteTextures(2, textures);
+            const GLuint framebuffers[] = {d.shadowFbo, d.sampledFbo};
+            glDeleteFramebuffers(2, framebuffers);
+            const GLuint renderbuffers[] = {d.sampledColor, d.sampledDepth};
+            glDeleteRenderbuffers(2, renderbuffers);
             const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
             glDeleteVertexArrays(3, vaos);
             const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo};
@@ -123,32 +141,49 @@ void Device::Destroy() {
 }
 
 bool Device::Init() {
-    mesh.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
-    meshTextured.id =
-        Link(shaders::kMeshVertex, shaders::kMeshFragment, "textured mesh", "#define TEXTURED 1\n");
+    static constexpr const char* kMeshDefines[2][2] = {
+        {"", "#define RECEIVES_SHADOW 1\n"},
+        {"#define TEXTURED 1\n", "#define TEXTURED 1\n#define RECEIVES_SHADOW 1\n"}};
+    bool meshesBuilt = true;
+    for (int textured = 0; textured < 2; ++textured) {
+        for (int shadowed = 0; shadowed < 2; ++shadowed) {
+            MeshProgram& p = meshes[textured][shadowed];
+            p.id =
+                Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", kMeshDefines[textured][shadowed],
+                     shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
+            meshesBuilt = meshesBuilt && p.id;
+        }
+    }
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
     blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!mesh.id || !meshTextured.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
-        return false;
+    if (!meshesBuilt || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id) return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-    for (MeshProgram* p : {&mesh, &meshTextured}) {
-        p->model = at(p->id, "uModel");
-        p->normalMatrix = at(p->id, "uNormalMatrix");
-        p->viewProj = at(p->id, "uViewProj");
-        p->cameraPos = at(p->id, "uCameraPos");
-        p->lightDir = at(p->id, "uLightDir");
-        p->lightColor = at(p->id, "uLightColor");
-        p->ambient = at(p->id, "uAmbient");
-        p->lit = at(p->id, "uLit");
-        p->color = at(p->id, "uColor");
-        p->texST = at(p->id, "uTexST");
-        p->fog = at(p->id, "uFog");
-        p->fogColor = at(p->id, "uFogColor");
-        p->texture = at(p->id, "uTexture");
+    for (auto& row : meshes) {
+        for (MeshProgram& program : row) {
+            MeshProgram* p = &program;
+            p->model = at(p->id, "uModel");
+            p->normalMatrix = at(p->id, "uNormalMatrix");
+            p->viewProj = at(p->id, "uViewProj");
+            p->cameraPos = at(p->id, "uCameraPos");
+            p->lightDir = at(p->id, "uLightDir");
+            p->lightColor = at(p->id, "uLightColor");
+            p->ambient = at(p->id, "uAmbient");
+            p->lit = at(p->id, "uLit");
+            p->color = at(p->id, "uColor");
+            p->texST = at(p->id, "uTexST");
+            p->fog = at(p->id, "uFog");
+            p->fogColor = at(p->id, "uFogColor");
+            p->texture = at(p->id, "uTexture");
+            p->shadowMatrix = at(p->id, "uShadowMatrix");
+            p->shadowMap = at(p->id, "uShadowMap");
+            glUseProgram(p->id);
+            glUniform1i(p->texture, 0);
+            glUniform1i(p->shadowMap, 1);
+        }
     }
     flat.model = at(flat.id, "uModel");
     flat.viewProj = at(flat.id, "uViewProj");
@@ -162,6 +197,7 @@ bool Device::Init() {
     sky.sunDir = at(sky.id, "uSunDir");
     sky.params = at(sky.id, "uParams");
     sky.cloudOffset = at(sky.id, "uCloudOffset");
+    sky.clouds = at(sky.id, "uClouds");
     particle.viewProj = at(particle.id, "uViewProj");
     particle.cameraPos = at(particle.id, "uCameraPos");
     particle.fog = at(particle.id, "uFog");
@@ -170,14 +206,16 @@ bool Device::Init() {
     quad.texture = at(quad.id, "uTexture");
     blit.texture = at(blit.id, "uTexture");
     // Every sampler reads unit 0.
-    for (auto [program, location] : {std::pair{meshTextured.id, meshTextured.texture},
-                                     std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
+    for (auto [program, location] : {std::pair{sky.id, sky.clouds}, std::pair{quad.id, quad.texture},
+                                     std::pair{blit.id, blit.texture}}) {
         glUseProgram(program);
         glUniform1i(location, 0);
     }
     glUseProgram(0);
 
     glGenVertexArrays(1, &emptyVao);
+    MakeCloudTexture();
+    if (!MakeShadowMap()) return false;
 
     // Particles: position, corner uv, colour, sprite shape.
     glGenVertexArrays(1, &particleVao);
@@ -213,6 +251,94 @@ bool Device::Init() {
     glBindVertexArray(0);
     EnsureQuadIndices(1024);
     return glGetError() == GL_NO_ERROR;
+}
+
+void Device::MakeCloudTexture() {
+    constexpr int kSize = 256;
+    const std::vector<uint8_t> noise = render::TileableCloudNoise(kSize, 8);
+    glGenTextures(1, &cloudTexture);
+    glBindTexture(GL_TEXTURE_2D, cloudTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, noise.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool Device::MakeShadowMap() {
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // One comparison per pixel: a software rasterizer pays four for a filtered one, and at 512 texels over
+    // a plane's span the edge is fine enough without.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!complete) log::Error("the shadow map's framebuffer is incomplete");
+    return complete;
+}
+
+bool Device::BindSampledTarget(int width, int height) {
+    if (sampledFailed_ || width <= 0 || height <= 0) return false;
+    if (sampledFbo && (width != sampledWidth || height != sampledHeight)) {
+        const GLuint renderbuffers[] = {sampledColor, sampledDepth};
+        glDeleteRenderbuffers(2, renderbuffers);
+        glDeleteFramebuffers(1, &sampledFbo);
+        sampledFbo = sampledColor = sampledDepth = 0;
+    }
+    if (!sampledFbo) {
+        glGenFramebuffers(1, &sampledFbo);
+        glGenRenderbuffers(1, &sampledColor);
+        glGenRenderbuffers(1, &sampledDepth);
+        // OpenGL ES resolves only into a window of the very same format.
+        GLint alphaBits = 8;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, ContextIsEs() ? GL_BACK : GL_BACK_LEFT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width,
+                                         height);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth);
+        sampledWidth = width;
+        sampledHeight = height;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log::Warn("no {}x multisampled target: drawing without anti-aliasing", kSamples);
+            sampledFailed_ = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFbo);
+    return true;
+}
+
+void Device::ResolveSampledTarget() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, sampledWidth, sampledHeight, 0, 0, sampledWidth, sampledHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Device::EnsureQuadIndices(int quads) {

@@ -17,7 +17,8 @@ struct GpuMesh;
 struct MeshProgram {
     unsigned id = 0;
     int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1,
-        ambient = -1, lit = -1, color = -1, texST = -1, fog = -1, fogColor = -1, texture = -1;
+        ambient = -1, lit = -1, color = -1, texST = -1, fog = -1, fogColor = -1, texture = -1,
+        shadowMatrix = -1, shadowMap = -1;
 };
 struct FlatProgram {
     unsigned id = 0;
@@ -26,7 +27,7 @@ struct FlatProgram {
 struct SkyProgram {
     unsigned id = 0;
     int invViewProj = -1, zenith = -1, horizon = -1, ground = -1, sunColor = -1, cloudColor = -1, sunDir = -1,
-        params = -1, cloudOffset = -1;
+        params = -1, cloudOffset = -1, clouds = -1;
 };
 struct ParticleProgram {
     unsigned id = 0;
@@ -49,14 +50,22 @@ public:
     // Frees every GL object of the current engine's device (the context must still be current).
     static void Destroy();
 
-    MeshProgram mesh;          // untextured materials
-    MeshProgram meshTextured;  // materials with a main texture
+    // Mesh programs by [textured][receives the shadow]: materials with a main texture or not, drawn where the
+    // plane's shadow may fall or not.
+    MeshProgram meshes[2][2];
     FlatProgram flat;
     SkyProgram sky;
     ParticleProgram particle;
     QuadProgram quad;
     BlitProgram blit;
     unsigned emptyVao = 0;  // for the programs that make their own vertices
+    unsigned cloudTexture = 0;
+    unsigned shadowFbo = 0, shadowTexture = 0;
+    static constexpr int kShadowSize = 512;  // texels across the casters' bounds
+    // The multisampled target the cameras draw into at high quality, resolved into the window after them.
+    unsigned sampledFbo = 0, sampledColor = 0, sampledDepth = 0;
+    int sampledWidth = 0, sampledHeight = 0;
+    static constexpr int kSamples = 4;
     unsigned particleVao = 0, particleVbo = 0;
     unsigned quadVao = 0, quadVbo = 0, quadEbo = 0;
     int quadCapacity = 0;  // quads the index buffer covers
@@ -65,13 +74,21 @@ public:
     const GpuMesh* Prepare(const Mesh& mesh);
     // The texture's GL name with its sampler state applied; null textures give white.
     unsigned Prepare(const Texture* texture);
+    // Binds the multisampled target, (re)made at `width` x `height`; false (the window stays bound) where the
+    // driver cannot make one.
+    bool BindSampledTarget(int width, int height);
+    // Averages its samples into the window's framebuffer and binds that.
+    void ResolveSampledTarget();
     // Grows the shared quad index buffer to cover `quads`.
     void EnsureQuadIndices(int quads);
 
 private:
     struct Slot;
     bool Init();
+    void MakeCloudTexture();
+    bool MakeShadowMap();
     bool failed_ = false;
+    bool sampledFailed_ = false;  // logged once
 };
 
 }  // namespace sk::gl

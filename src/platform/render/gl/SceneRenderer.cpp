@@ -9,6 +9,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Sky.h"
 #include "platform/render/gl/Device.h"
@@ -100,21 +101,29 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         glUseProgram(device.flat.id);
         glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     } else {
-        for (const MeshProgram* p : {&device.mesh, &device.meshTextured}) {
-            glUseProgram(p->id);
-            glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
-            glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
-            glUniform3fv(p->lightDir, 1, glm::value_ptr(lighting.lightDir));
-            glUniform3fv(p->lightColor, 1, glm::value_ptr(lighting.lightColor));
-            glUniform3fv(p->ambient, 1, glm::value_ptr(lighting.ambient));
-            glUniform3fv(p->fog, 1, glm::value_ptr(lighting.fog));
-            glUniform3fv(p->fogColor, 1, glm::value_ptr(lighting.fogColor));
+        for (const auto& row : device.meshes) {
+            for (const MeshProgram& program : row) {
+                const MeshProgram* p = &program;
+                glUseProgram(p->id);
+                glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+                glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
+                glUniform3fv(p->lightDir, 1, glm::value_ptr(lighting.lightDir));
+                glUniform3fv(p->lightColor, 1, glm::value_ptr(lighting.lightColor));
+                glUniform3fv(p->ambient, 1, glm::value_ptr(lighting.ambient));
+                glUniform3fv(p->fog, 1, glm::value_ptr(lighting.fog));
+                glUniform3fv(p->fogColor, 1, glm::value_ptr(lighting.fogColor));
+                if (p->shadowMatrix >= 0)
+                    glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE,
+                                       glm::value_ptr(lighting.shadow.worldToMap));
+            }
         }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, device.shadowTexture);
         glActiveTexture(GL_TEXTURE0);
     }
     size_t calls = 0;
     const Material* lastMaterial = nullptr;
-    const MeshProgram* current = flat ? nullptr : &device.meshTextured;  // the one bound last
+    const MeshProgram* current = flat ? nullptr : &device.meshes[1][1];  // the one bound last
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
@@ -124,7 +133,9 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
             if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
         } else {
-            const MeshProgram* wanted = m.mainTexture ? &device.meshTextured : &device.mesh;
+            // Only what the shadow can reach pays for looking it up; a caster never shades itself.
+            const bool shaded = !s.renderer->castsShadow && Reaches(lighting.shadow, s.center, s.radius);
+            const MeshProgram* wanted = &device.meshes[m.mainTexture ? 1 : 0][shaded ? 1 : 0];
             if (wanted != current) {
                 current = wanted;
                 glUseProgram(current->id);
@@ -173,6 +184,7 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     glUniform4f(p.params, std::cos(look.sunSize), look.clouds, look.haze, look.cloudScale);
     const float drift = lighting.time * look.cloudSpeed;
     glUniform2f(p.cloudOffset, drift, 0.4f * drift);
+    glBindTexture(GL_TEXTURE_2D, device.cloudTexture);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/FramePlan.h"
+#include "platform/render/gl/ShadowPass.h"
 
 namespace sk::gl {
 
@@ -22,6 +23,7 @@ struct FrameLighting {
     glm::vec3 fog{0.0f, 1.0f, 0.0f};  // enabled (0/1), end distance, 1 / (end - start)
     glm::vec3 fogColor{0.0f};
     float time = 0.0f;  // drives the clouds
+    ShadowView shadow;  // the casters' shadow map, drawn before the cameras
 };
 
 class SceneRenderer {

@@ -5,10 +5,44 @@
 
 namespace sk::gl::shaders {
 
+// The plane's shadow: a depth map seen from the sun over the casters' bounds (the shadow pass draws it).
+// Any lit shader can receive it: put kShadowVertexPart in front of its vertex body and call
+// ShadowPrepare(world position); put kShadowFragmentPart in front of its fragment body and scale what the sun
+// adds by SunVisibility(). Both are empty functions unless RECEIVES_SHADOW is defined, so one source builds
+// the cheap variant for everything the shadow cannot reach. Uniforms: uShadowMatrix (world to map, depth
+// 0..1 along the light), uShadowMap (a depth texture with comparison, on unit 1).
+inline constexpr const char* kShadowVertexPart = R"(
+#ifdef RECEIVES_SHADOW
+uniform mat4 uShadowMatrix;
+out vec3 vShadowCoord;
+void ShadowPrepare(vec3 world) { vShadowCoord = (uShadowMatrix * vec4(world, 1.0)).xyz; }
+#else
+void ShadowPrepare(vec3 world) {}
+#endif
+)";
+
+inline constexpr const char* kShadowFragmentPart = R"(
+#ifdef RECEIVES_SHADOW
+uniform highp sampler2DShadow uShadowMap;
+in vec3 vShadowCoord;
+// 1 in sunlight, down to 0 in the shadow's core; the shadow fades out far below its caster, where a real
+// one would be too soft to see.
+float SunVisibility() {
+    vec3 c = vShadowCoord;
+    if (any(greaterThan(abs(c.xy - 0.5), vec2(0.5)))) return 1.0;
+    float lit = texture(uShadowMap, vec3(c.xy, min(c.z, 1.0) - 0.002));
+    return mix(1.0, lit, 0.85 * (1.0 - smoothstep(0.5, 1.0, c.z)));
+}
+#else
+float SunVisibility() { return 1.0; }
+#endif
+)";
+
 // Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
 // large flat surfaces are subdivided so it does not show), the texture per fragment. Built twice, with and
 // without TEXTURED: most of our surfaces are vertex-coloured only, and a texture fetch per pixel is the
-// dearest thing a software rasterizer does.
+// dearest thing a software rasterizer does. Meshes the plane's shadow may fall on are drawn with
+// RECEIVES_SHADOW as well, which keeps the sun's part apart so the fragment can take it away.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,15 +62,24 @@ uniform vec3 uFog;
 out vec4 vColor;
 out vec2 vUv;
 out float vFog;
+#ifdef RECEIVES_SHADOW
+out vec3 vSun;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
-    vColor = vec4(aColor.rgb * light, aColor.a) * uColor;
+    vec4 base = aColor * uColor;
+#ifdef RECEIVES_SHADOW
+    vColor = vec4(base.rgb * mix(vec3(1.0), uAmbient, uLit), base.a);
+    vSun = base.rgb * uLightColor * (diffuse * uLit);
+#else
+    vColor = vec4(base.rgb * mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit), base.a);
+#endif
     vUv = aUv * uTexST.xy + uTexST.zw;
     float d = length(world.xyz - uCameraPos);
     vFog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
+    ShadowPrepare(world.xyz);
     gl_Position = uViewProj * world;
 }
 )";
@@ -45,14 +88,19 @@ inline constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 in float vFog;
+#ifdef RECEIVES_SHADOW
+in vec3 vSun;
+#endif
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
-    vec4 c = vColor * texture(uTexture, vUv);
-#else
     vec4 c = vColor;
+#ifdef RECEIVES_SHADOW
+    c.rgb += vSun * SunVisibility();
+#endif
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
 #endif
     fragColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
@@ -73,7 +121,8 @@ void main() { fragColor = uColor; }
 )";
 
 // One triangle covering the screen at the far plane; drawn after opaque geometry with depth test
-// "less or equal", so only uncovered pixels pay for it.
+// "less or equal", so only uncovered pixels pay for it. The clouds come from a baked noise texture: working
+// the noise out per pixel cost a third of a software-rendered frame.
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
 out vec3 vDir;
@@ -96,22 +145,8 @@ uniform vec3 uCloudColor;
 uniform vec3 uSunDir;
 uniform vec4 uParams;
 uniform vec2 uCloudOffset;
+uniform sampler2D uClouds;  // baked tiling noise, 8 lattice cells across
 layout(location = 0) out vec4 fragColor;
-float Hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float Noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    float a = Hash(i);
-    float b = Hash(i + vec2(1.0, 0.0));
-    float c = Hash(i + vec2(0.0, 1.0));
-    float d = Hash(i + vec2(1.0, 1.0));
-    return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
-}
 void main() {
     vec3 d = normalize(vDir);
     float h = d.y;
@@ -124,8 +159,7 @@ void main() {
     sky += uSunColor * (disc + glow);
     if (uParams.y > 0.0 && h > 0.0) {
         vec2 uv = d.xz / (h + 0.15) * (2.5 * uParams.w) + uCloudOffset;
-        float n = 0.5 * Noise(uv) + 0.25 * Noise(uv * 2.03 + 1.7) + 0.125 * Noise(uv * 4.01 + 3.1);
-        n = n / 0.875;
+        float n = texture(uClouds, uv * (1.0 / 8.0)).r;
         float cover = smoothstep(1.0 - uParams.y, 1.0 - uParams.y + 0.35, n) * smoothstep(0.0, 0.25, h);
         float shade = mix(0.82, 1.0, clamp((n - 0.5) * 2.0, 0.0, 1.0));
         sky = mix(sky, uCloudColor * shade, cover * 0.9);

@@ -1,0 +1,87 @@
+#include "platform/render/gl/ShadowPass.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/Device.h"
+#include "platform/render/gl/GpuResources.h"
+
+namespace sk::gl {
+
+ShadowView FrameShadow(const glm::vec3& lightDir, const glm::vec3& center, float radius) {
+    const glm::vec3 l = glm::normalize(lightDir);
+    const glm::vec3 up = std::abs(l.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const float back = radius + 1.0f;  // the eye sits just outside the sphere, towards the sun
+    const glm::mat4 view = glm::lookAt(center - l * back, center, up);
+    const float depthRange = back + radius + ShadowPass::kReach;
+    const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, depthRange);
+    const glm::mat4 toUnit =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    return {true, toUnit * projection * view, radius, depthRange};
+}
+
+bool Reaches(const ShadowView& view, const glm::vec3& center, float radius) {
+    if (!view.active) return false;
+    const glm::vec3 p = glm::vec3(view.worldToMap * glm::vec4(center, 1.0f));
+    const float across = 0.5f + radius / (2.0f * view.radius);
+    const float along = radius / view.depthRange;
+    return std::abs(p.x - 0.5f) <= across && std::abs(p.y - 0.5f) <= across && p.z + along >= 0.0f &&
+           p.z - along <= 1.0f;
+}
+
+ShadowView ShadowPass::Draw(Device& device, const std::vector<render::RendererState>& renderers,
+                            bool hasLight, const glm::vec3& lightDir) {
+    casters_.clear();
+    if (!hasLight) return {};
+    for (const render::RendererState& s : renderers)
+        if (s.renderer && s.renderer->castsShadow) casters_.push_back(&s);
+    if (casters_.empty()) return {};
+
+    // One sphere around them all: centred on the middle of their centres, wide enough for the farthest.
+    glm::vec3 lo = casters_.front()->center, hi = lo;
+    for (const render::RendererState* s : casters_) {
+        lo = glm::min(lo, s->center - glm::vec3(s->radius));
+        hi = glm::max(hi, s->center + glm::vec3(s->radius));
+    }
+    const glm::vec3 center = 0.5f * (lo + hi);
+    float radius = 0.01f;
+    for (const render::RendererState* s : casters_)
+        radius = std::max(radius, glm::length(s->center - center) + s->radius);
+    const ShadowView view = FrameShadow(lightDir, center, radius);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, device.shadowFbo);
+    glViewport(0, 0, Device::kShadowSize, Device::kShadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Thin parts (wings, tail fins) must cast from both sides.
+    glDisable(GL_CULL_FACE);
+    glUseProgram(device.flat.id);
+    // The flat program's projection is plain clip space: drop the 0..1 mapping again.
+    const glm::mat4 fromUnit =
+        glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)) * glm::translate(glm::mat4(1.0f), glm::vec3(-0.5f));
+    const glm::mat4 clip = fromUnit * view.worldToMap;
+    glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(clip));
+    for (const render::RendererState* s : casters_) {
+        const GpuMesh* gpu = device.Prepare(*s->mesh);
+        if (!gpu) continue;
+        glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s->model));
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       nullptr);
+    }
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return view;
+}
+
+}  // namespace sk::gl

@@ -1,0 +1,40 @@
+// The sun's shadow of a few small casters: an orthographic depth map from the light's direction that
+// just covers the casters' bounding sphere and reaches kReach units past them (far enough to judge height by
+// when low), so the shadow stays sharp (512 texels over a plane's span) wherever the casters fly. Internal to
+// platform/render.
+#pragma once
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "platform/render/FramePlan.h"
+
+namespace sk::gl {
+
+class Device;
+
+struct ShadowView {
+    bool active = false;
+    glm::mat4 worldToMap{1.0f};  // world to map: x, y across the map and depth along the light, all 0..1
+    float radius = 1.0f;         // of the casters' sphere: the map's half width
+    float depthRange = 1.0f;     // world units from map depth 0 to 1
+};
+
+// Where the map lies for casters in the sphere (`center`, `radius`) under light travelling along `lightDir`.
+ShadowView FrameShadow(const glm::vec3& lightDir, const glm::vec3& center, float radius);
+// Whether a receiver's bounding sphere may catch any of the shadow.
+bool Reaches(const ShadowView& view, const glm::vec3& center, float radius);
+
+class ShadowPass {
+public:
+    static constexpr float kReach = 80.0f;
+    // Draws the casters' depth into the device's shadow map; inactive without a light or casters. Leaves
+    // the framebuffer unbound.
+    ShadowView Draw(Device& device, const std::vector<render::RendererState>& renderers, bool hasLight,
+                    const glm::vec3& lightDir);
+
+private:
+    std::vector<const render::RendererState*> casters_;
+};
+
+}  // namespace sk::gl
