@@ -16,19 +16,12 @@
 #include "platform/render/MeshGen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/GroundBuilder.h"
 #include "scenes/PlaneTemplate.h"
 #include "state/StaticVariables.h"
 
 namespace scenes {
 namespace {
-
-glm::vec4 GroundColour(float height, float slope, float waterLevel) {
-    if (height < waterLevel + 1.5f) return {0.86f, 0.80f, 0.60f, 1.0f};  // sand by the water
-    if (slope > 0.35f) return {0.50f, 0.46f, 0.42f, 1.0f};               // rock on steep ground
-    if (height > 38.0f) return {0.93f, 0.95f, 0.97f, 1.0f};              // snow on the crests
-    const float t = glm::clamp((height - waterLevel) / 40.0f, 0.0f, 1.0f);
-    return glm::mix(glm::vec4(0.36f, 0.62f, 0.28f, 1.0f), glm::vec4(0.26f, 0.45f, 0.22f, 1.0f), t);
-}
 
 sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
                            const glm::vec4& colour = glm::vec4(1.0f),
@@ -41,7 +34,7 @@ sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
 
 }  // namespace
 
-World BuildTerrain(const TerrainLayout& layout) {
+World BuildTerrain(const TerrainLayout& layout, art::SkyKind biome) {
     World world;
     world.layout = layout;
     sk::meshgen::TerrainSettings settings;
@@ -54,20 +47,10 @@ World BuildTerrain(const TerrainLayout& layout) {
     world.heights =
         sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
 
-    const float water = layout.waterLevel;
-    sk::GameObject* terrain = MeshObject(
-        "Terrain",
-        sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize,
-                                 [water](float h, float slope) { return GroundColour(h, slope, water); }));
+    sk::GameObject* terrain = sk::GameObject::Create("Terrain");
     terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows,
                                                    layout.cellSize);
-
-    const float width = (layout.columns - 1) * layout.cellSize;
-    const float depth = (layout.rows - 1) * layout.cellSize;
-    sk::GameObject* sea =
-        MeshObject("Water", sk::meshgen::Water(width * 3.0f, depth * 3.0f, {0.18f, 0.45f, 0.70f, 0.85f}),
-                   glm::vec4(1.0f), sk::ShaderKind::Transparent);
-    sea->GetTransform().SetPosition({width * 0.5f, water, depth * 0.5f});
+    BuildGround(layout, settings, world.heights, biome, *terrain);
 
     sk::GameObject* strip = MeshObject("Runway", art::Runway(layout.runwayLength, layout.runwayWidth));
     strip->GetTransform().SetPosition(

@@ -28,7 +28,8 @@ struct World {
     float runwayHeading = 0.0f;   // planes take off towards +z
 };
 
-World BuildTerrain(const TerrainLayout& layout);
+// The island of `layout` with its collider and runway, in the ground of `biome` (named after its sky).
+World BuildTerrain(const TerrainLayout& layout, art::SkyKind biome = art::SkyKind::Forest);
 void BuildSkyAndLight(art::SkyKind sky);
 sk::GameObject* BuildChaseCamera();
 // The win camera watching `plane`; a camera drawn over the chase camera while active.

@@ -16,6 +16,7 @@
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/GpuResources.h"
 #include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/TerrainShaders.h"
 
 namespace sk::gl {
 namespace {
@@ -81,6 +82,27 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+void LocateTerrain(TerrainProgram& p) {
+    auto at = [&p](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
+    p.viewProj = at("uViewProj");
+    p.cameraPos = at("uCameraPos");
+    p.lightDir = at("uLightDir");
+    p.lightColor = at("uLightColor");
+    p.ambient = at("uAmbient");
+    p.fog = at("uFog");
+    p.fogColor = at("uFogColor");
+    p.texture = at("uTexture");
+    p.shore = at("uShore");
+    p.low = at("uLow");
+    p.high = at("uHigh");
+    p.rock = at("uRock");
+    p.peak = at("uPeak");
+    p.levels = at("uLevels");
+    p.scales = at("uScales");
+}
+
 }  // namespace
 
 // The engine's device, for the context it was made in; freed with the engine or when that context closes.
@@ -94,7 +116,8 @@ struct Device::Slot {
         const Device& d = *device;
         if (generation == ContextGeneration()) {
             for (GLuint p :
-                 {d.mesh.id, d.meshTextured.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+                 {d.mesh.id, d.meshTextured.id, d.terrain.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id,
+                  d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
             glDeleteVertexArrays(3, vaos);
@@ -126,12 +149,13 @@ bool Device::Init() {
     mesh.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
     meshTextured.id =
         Link(shaders::kMeshVertex, shaders::kMeshFragment, "textured mesh", "#define TEXTURED 1\n");
+    terrain.id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain");
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
     blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!mesh.id || !meshTextured.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
+    if (!mesh.id || !meshTextured.id || !terrain.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
         return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
@@ -150,6 +174,7 @@ bool Device::Init() {
         p->fogColor = at(p->id, "uFogColor");
         p->texture = at(p->id, "uTexture");
     }
+    LocateTerrain(terrain);
     flat.model = at(flat.id, "uModel");
     flat.viewProj = at(flat.id, "uViewProj");
     flat.color = at(flat.id, "uColor");
@@ -171,6 +196,7 @@ bool Device::Init() {
     blit.texture = at(blit.id, "uTexture");
     // Every sampler reads unit 0.
     for (auto [program, location] : {std::pair{meshTextured.id, meshTextured.texture},
+                                     std::pair{terrain.id, terrain.texture},
                                      std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
         glUseProgram(program);
         glUniform1i(location, 0);

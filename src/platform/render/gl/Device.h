@@ -19,6 +19,12 @@ struct MeshProgram {
     int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1,
         ambient = -1, lit = -1, color = -1, texST = -1, fog = -1, fogColor = -1, texture = -1;
 };
+struct TerrainProgram {
+    unsigned id = 0;
+    int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1,
+        ambient = -1, fog = -1, fogColor = -1, texture = -1, shore = -1, low = -1, high = -1, rock = -1,
+        peak = -1, levels = -1, scales = -1;
+};
 struct FlatProgram {
     unsigned id = 0;
     int model = -1, viewProj = -1, color = -1;
@@ -51,6 +57,7 @@ public:
 
     MeshProgram mesh;          // untextured materials
     MeshProgram meshTextured;  // materials with a main texture
+    TerrainProgram terrain;
     FlatProgram flat;
     SkyProgram sky;
     ParticleProgram particle;

@@ -1,0 +1,106 @@
+#include "platform/render/TerrainTiles.h"
+
+#include <algorithm>
+
+#include "platform/render/MeshGen.h"
+#include "platform/render/MeshParts.h"
+
+namespace sk::meshgen {
+namespace {
+
+struct GridView {
+    const std::vector<float>& heights;
+    int columns, rows;
+    float cellSize;
+    glm::vec2 origin;
+
+    glm::vec3 Point(int c, int r) const {
+        return {origin.x + static_cast<float>(c) * cellSize,
+                heights[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)],
+                origin.y + static_cast<float>(r) * cellSize};
+    }
+};
+
+uint32_t AddGridVertex(MeshData& mesh, const GridView& grid, int c, int r, float drop) {
+    const glm::vec3 p = grid.Point(c, r) - glm::vec3(0.0f, drop, 0.0f);
+    return AddVertex(mesh, p, GridNormal(grid.heights, grid.columns, grid.rows, grid.cellSize, c, r),
+                     glm::vec4(1.0f), {p.x, p.z});
+}
+
+// A wall hanging from the edge points `edge` (grid points, in order), `depth` deep.
+void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2>& edge, float depth) {
+    for (size_t i = 0; i + 1 < edge.size(); ++i) {
+        const uint32_t a = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, 0.0f);
+        const uint32_t b = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, 0.0f);
+        const uint32_t c = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, depth);
+        const uint32_t d = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, depth);
+        AddTriangle(mesh, a, c, b);
+        AddTriangle(mesh, b, c, d);
+    }
+}
+
+MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const TileSettings& settings) {
+    MeshData mesh;
+    const int width = c1 - c0 + 1;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) AddGridVertex(mesh, grid, c, r, 0.0f);
+    for (int r = 0; r + 1 <= r1 - r0; ++r) {
+        for (int c = 0; c + 1 < width; ++c) {
+            // The diagonal HeightField and HeightAt use, so tiles draw the ground the plane lands on.
+            const auto a = static_cast<uint32_t>(r * width + c);
+            const uint32_t b = a + 1;
+            const uint32_t d = a + static_cast<uint32_t>(width);
+            const uint32_t e = d + 1;
+            AddTriangle(mesh, a, d, b);
+            AddTriangle(mesh, b, d, e);
+        }
+    }
+    if (settings.skirtDepth > 0.0f) {
+        const bool all = !settings.skirtsOnBorderOnly;
+        std::vector<glm::ivec2> edge;
+        auto side = [&](bool wanted, glm::ivec2 from, glm::ivec2 step, int count) {
+            if (!wanted) return;
+            edge.clear();
+            for (int i = 0; i <= count; ++i) edge.push_back(from + step * i);
+            AddSkirt(mesh, grid, edge, settings.skirtDepth);
+        };
+        side(all || r0 == 0, {c0, r0}, {1, 0}, c1 - c0);
+        side(all || c1 == grid.columns - 1, {c1, r0}, {0, 1}, r1 - r0);
+        side(all || r1 == grid.rows - 1, {c1, r1}, {-1, 0}, c1 - c0);
+        side(all || c0 == 0, {c0, r1}, {0, -1}, r1 - r0);
+    }
+    return mesh;
+}
+
+}  // namespace
+
+int TileCount(int points, int tileCells) {
+    if (points < 2 || tileCells < 1) return 0;
+    return (points - 2) / tileCells + 1;
+}
+
+std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int columns, int rows,
+                                      float cellSize, const TileSettings& settings) {
+    std::vector<TerrainTile> tiles;
+    if (columns < 2 || rows < 2 ||
+        heights.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows) || !(cellSize > 0.0f) ||
+        settings.tileCells < 1)
+        return tiles;
+    const GridView grid{heights, columns, rows, cellSize, settings.origin};
+    const int across = TileCount(columns, settings.tileCells);
+    const int down = TileCount(rows, settings.tileCells);
+    for (int tr = 0; tr < down; ++tr) {
+        for (int tc = 0; tc < across; ++tc) {
+            const size_t index =
+                static_cast<size_t>(tr) * static_cast<size_t>(across) + static_cast<size_t>(tc);
+            if (index < settings.keep.size() && !settings.keep[index]) continue;
+            const int c0 = tc * settings.tileCells, r0 = tr * settings.tileCells;
+            const int c1 = std::min(c0 + settings.tileCells, columns - 1);
+            const int r1 = std::min(r0 + settings.tileCells, rows - 1);
+            tiles.push_back({tc, tr, TileMesh(grid, c0, r0, c1, r1, settings)});
+        }
+    }
+    return tiles;
+}
+
+}  // namespace sk::meshgen

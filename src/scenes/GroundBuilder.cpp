@@ -1,0 +1,106 @@
+#include "scenes/GroundBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/TerrainLook.h"
+#include "platform/core/Transform.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TerrainTiles.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kIslandTileCells = 16;  // 128 m tiles on the default island: small enough to cull well
+constexpr int kRingTiles = 7;         // far-land tiles along each side, the island's tile in the middle
+constexpr int kRingTileCells = 16;
+constexpr float kSkirt = 30.0f;
+// The far land sinks below the sea between these distances from the island's edge.
+constexpr float kSinkStart = 400.0f;
+constexpr float kSinkEnd = 1600.0f;
+constexpr float kSeaFloor = -25.0f;
+
+float DistanceOutside(glm::vec2 point, glm::vec2 size) {
+    const glm::vec2 outside = glm::max(glm::max(-point, point - size), glm::vec2(0.0f));
+    return glm::length(outside);
+}
+
+void AddTile(sk::GameObject& parent, const std::string& name, sk::MeshData mesh,
+             const std::shared_ptr<sk::Material>& material) {
+    sk::GameObject* tile = sk::GameObject::Create(name);
+    tile->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(mesh), name), material);
+    tile->GetTransform().SetParent(&parent.GetTransform(), false);
+}
+
+void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land,
+                  const std::shared_ptr<sk::Material>& material) {
+    const glm::vec2 island((layout.columns - 1) * layout.cellSize, (layout.rows - 1) * layout.cellSize);
+    const int points = kRingTiles * kRingTileCells + 1;
+    // Square tiles the island's width across; a longer island's far end lies under far land.
+    const float cell = island.x / static_cast<float>(kRingTileCells);
+    land.origin = -glm::vec2(island.x) * static_cast<float>(kRingTiles / 2);
+    std::vector<float> heights = sk::meshgen::GenerateHeights(points, points, cell, layout.seed, land);
+    const float seaFloor = layout.waterLevel + kSeaFloor;
+    std::vector<bool> keep(static_cast<size_t>(kRingTiles * kRingTiles), false);
+    for (int r = 0; r < points; ++r)
+        for (int c = 0; c < points; ++c) {
+            const glm::vec2 at = land.origin + glm::vec2(c, r) * cell;
+            float& h = heights[static_cast<size_t>(r) * points + static_cast<size_t>(c)];
+            const float d = DistanceOutside(at, island);
+            h = glm::mix(h, seaFloor, glm::smoothstep(kSinkStart, kSinkEnd, d));
+            if (h < layout.waterLevel - 2.0f) continue;
+            // Tiles are drawn only where some land shows above the water.
+            for (int tr : {std::max(r - 1, 0) / kRingTileCells, std::min(r, points - 2) / kRingTileCells})
+                for (int tc : {std::max(c - 1, 0) / kRingTileCells, std::min(c, points - 2) / kRingTileCells})
+                    keep[static_cast<size_t>(tr * kRingTiles + tc)] = true;
+        }
+    keep[static_cast<size_t>((kRingTiles / 2) * kRingTiles + kRingTiles / 2)] = false;  // the island
+    sk::meshgen::TileSettings tiling;
+    tiling.tileCells = kRingTileCells;
+    tiling.origin = land.origin;
+    tiling.skirtDepth = kSkirt;
+    tiling.keep = std::move(keep);
+    sk::GameObject* far = sk::GameObject::Create("Far Land");
+    for (auto& tile : sk::meshgen::TerrainTiles(heights, points, points, cell, tiling))
+        AddTile(*far, "Far Land " + std::to_string(tile.column) + "," + std::to_string(tile.row),
+                std::move(tile.mesh), material);
+}
+
+void BuildSea(const TerrainLayout& layout) {
+    sk::MeshData sea =
+        sk::meshgen::Water(2.0f * kSeaReach, 2.0f * kSeaReach, {0.18f, 0.45f, 0.70f, 0.85f}, 32);
+    // Its mirror image faces down, so the sea is there seen from beneath it too.
+    const sk::MeshData top = sea;
+    sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
+    const std::string name = "Water";
+    sk::GameObject* object = sk::GameObject::Create(name);
+    object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
+                                           sk::Material::Create(sk::ShaderKind::Transparent));
+    const float width = (layout.columns - 1) * layout.cellSize;
+    const float depth = (layout.rows - 1) * layout.cellSize;
+    object->GetTransform().SetPosition({width * 0.5f, layout.waterLevel, depth * 0.5f});
+    object->AddComponent<sk::FollowCamera>();
+}
+
+}  // namespace
+
+void BuildGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
+                 const std::vector<float>& heights, art::SkyKind biome, sk::GameObject& terrain) {
+    const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
+    sk::meshgen::TileSettings tiling;
+    tiling.tileCells = kIslandTileCells;
+    // Only the island's rim meets the coarser far land.
+    tiling.skirtDepth = kSkirt;
+    tiling.skirtsOnBorderOnly = true;
+    for (auto& tile :
+         sk::meshgen::TerrainTiles(heights, layout.columns, layout.rows, layout.cellSize, tiling))
+        AddTile(terrain, "Terrain Tile " + std::to_string(tile.column) + "," + std::to_string(tile.row),
+                std::move(tile.mesh), material);
+    BuildFarLand(layout, land, material);
+    BuildSea(layout);
+}
+
+}  // namespace scenes
