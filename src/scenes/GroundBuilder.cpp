@@ -6,6 +6,7 @@
 #include "art/TerrainLook.h"
 #include "platform/core/Transform.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -15,7 +16,12 @@ namespace scenes {
 namespace {
 
 constexpr int kIslandTileCells = 16;  // 128 m tiles on the default island: small enough to cull well
-constexpr int kRingTiles = 7;         // far-land tiles along each side, the island's tile in the middle
+// Island tiles keep every step-th grid point from this far off.
+constexpr struct {
+    int step;
+    float from;
+} kIslandLevels[] = {{1, 0.0f}, {2, 250.0f}, {4, 600.0f}};
+constexpr int kRingTiles = 7;  // far-land tiles along each side, the island's tile in the middle
 constexpr int kRingTileCells = 16;
 constexpr float kSkirt = 30.0f;
 // The far land sinks below the sea between these distances from the island's edge.
@@ -28,11 +34,40 @@ float DistanceOutside(glm::vec2 point, glm::vec2 size) {
     return glm::length(outside);
 }
 
-void AddTile(sk::GameObject& parent, const std::string& name, sk::MeshData mesh,
-             const std::shared_ptr<sk::Material>& material) {
+sk::GameObject* AddTile(sk::GameObject& parent, const std::string& name, std::shared_ptr<sk::Mesh> mesh,
+                        const std::shared_ptr<sk::Material>& material) {
     sk::GameObject* tile = sk::GameObject::Create(name);
-    tile->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(mesh), name), material);
+    tile->AddComponent<sk::MeshRenderer>(std::move(mesh), material);
     tile->GetTransform().SetParent(&parent.GetTransform(), false);
+    return tile;
+}
+
+std::string TileName(const char* kind, const sk::meshgen::TerrainTile& tile) {
+    return std::string(kind) + " " + std::to_string(tile.column) + "," + std::to_string(tile.row);
+}
+
+// Near tiles at full detail, the rest coarser; every tile edge has a skirt, since any two neighbours may be
+// drawn at different levels (and the island's rim meets the far land's coarser grid).
+void BuildIsland(const TerrainLayout& layout, const std::vector<float>& heights,
+                 const std::shared_ptr<sk::Material>& material, sk::GameObject& terrain) {
+    sk::meshgen::TileSettings tiling;
+    tiling.tileCells = kIslandTileCells;
+    tiling.skirtDepth = kSkirt;
+    std::vector<sk::GameObject*> tiles;
+    for (const auto& level : kIslandLevels) {
+        tiling.step = level.step;
+        auto meshes =
+            sk::meshgen::TerrainTiles(heights, layout.columns, layout.rows, layout.cellSize, tiling);
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            const std::string name = TileName("Terrain Tile", meshes[i]);
+            auto mesh = sk::Mesh::Create(std::move(meshes[i].mesh), name);
+            if (tiles.size() <= i) {
+                tiles.push_back(AddTile(terrain, name, mesh, material));
+                tiles.back()->AddComponent<sk::LevelOfDetail>();
+            }
+            tiles[i]->GetComponent<sk::LevelOfDetail>()->levels.push_back({std::move(mesh), level.from});
+        }
+    }
 }
 
 void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land,
@@ -65,13 +100,13 @@ void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land
     tiling.keep = std::move(keep);
     sk::GameObject* far = sk::GameObject::Create("Far Land");
     for (auto& tile : sk::meshgen::TerrainTiles(heights, points, points, cell, tiling))
-        AddTile(*far, "Far Land " + std::to_string(tile.column) + "," + std::to_string(tile.row),
-                std::move(tile.mesh), material);
+        AddTile(*far, TileName("Far Land", tile),
+                sk::Mesh::Create(std::move(tile.mesh), TileName("Far Land", tile)), material);
 }
 
 void BuildSea(const TerrainLayout& layout) {
     sk::MeshData sea =
-        sk::meshgen::Water(2.0f * kSeaReach, 2.0f * kSeaReach, {0.18f, 0.45f, 0.70f, 0.85f}, 32);
+        sk::meshgen::Water(2.0f * kSeaReach, 2.0f * kSeaReach, {0.18f, 0.45f, 0.70f, 0.85f}, 16);
     // Its mirror image faces down, so the sea is there seen from beneath it too.
     const sk::MeshData top = sea;
     sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
@@ -90,15 +125,7 @@ void BuildSea(const TerrainLayout& layout) {
 void BuildGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
                  const std::vector<float>& heights, art::SkyKind biome, sk::GameObject& terrain) {
     const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
-    sk::meshgen::TileSettings tiling;
-    tiling.tileCells = kIslandTileCells;
-    // Only the island's rim meets the coarser far land.
-    tiling.skirtDepth = kSkirt;
-    tiling.skirtsOnBorderOnly = true;
-    for (auto& tile :
-         sk::meshgen::TerrainTiles(heights, layout.columns, layout.rows, layout.cellSize, tiling))
-        AddTile(terrain, "Terrain Tile " + std::to_string(tile.column) + "," + std::to_string(tile.row),
-                std::move(tile.mesh), material);
+    BuildIsland(layout, heights, material, terrain);
     BuildFarLand(layout, land, material);
     BuildSea(layout);
 }

@@ -39,35 +39,46 @@ void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2
     }
 }
 
+// first, first + step, ... and always `last`.
+std::vector<int> Points(int first, int last, int step) {
+    std::vector<int> points;
+    for (int i = first; i < last; i += step) points.push_back(i);
+    points.push_back(last);
+    return points;
+}
+
 MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const TileSettings& settings) {
     MeshData mesh;
-    const int width = c1 - c0 + 1;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) AddGridVertex(mesh, grid, c, r, 0.0f);
-    for (int r = 0; r + 1 <= r1 - r0; ++r) {
-        for (int c = 0; c + 1 < width; ++c) {
+    const int step = std::max(settings.step, 1);
+    const std::vector<int> cs = Points(c0, c1, step), rs = Points(r0, r1, step);
+    const auto width = static_cast<uint32_t>(cs.size());
+    for (int r : rs)
+        for (int c : cs) AddGridVertex(mesh, grid, c, r, 0.0f);
+    for (uint32_t r = 0; r + 1 < rs.size(); ++r) {
+        for (uint32_t c = 0; c + 1 < width; ++c) {
             // The diagonal HeightField and HeightAt use, so tiles draw the ground the plane lands on.
-            const auto a = static_cast<uint32_t>(r * width + c);
+            const uint32_t a = r * width + c;
             const uint32_t b = a + 1;
-            const uint32_t d = a + static_cast<uint32_t>(width);
+            const uint32_t d = a + width;
             const uint32_t e = d + 1;
             AddTriangle(mesh, a, d, b);
             AddTriangle(mesh, b, d, e);
         }
     }
     if (settings.skirtDepth > 0.0f) {
-        const bool all = !settings.skirtsOnBorderOnly;
         std::vector<glm::ivec2> edge;
-        auto side = [&](bool wanted, glm::ivec2 from, glm::ivec2 step, int count) {
-            if (!wanted) return;
+        // Along a row (at row `fixed`) or a column, walking round the tile.
+        auto side = [&](bool alongRow, int fixed, bool backwards) {
             edge.clear();
-            for (int i = 0; i <= count; ++i) edge.push_back(from + step * i);
+            for (int i : alongRow ? cs : rs)
+                edge.push_back(alongRow ? glm::ivec2(i, fixed) : glm::ivec2(fixed, i));
+            if (backwards) std::reverse(edge.begin(), edge.end());
             AddSkirt(mesh, grid, edge, settings.skirtDepth);
         };
-        side(all || r0 == 0, {c0, r0}, {1, 0}, c1 - c0);
-        side(all || c1 == grid.columns - 1, {c1, r0}, {0, 1}, r1 - r0);
-        side(all || r1 == grid.rows - 1, {c1, r1}, {-1, 0}, c1 - c0);
-        side(all || c0 == 0, {c0, r1}, {0, -1}, r1 - r0);
+        side(true, r0, false);
+        side(false, c1, false);
+        side(true, r1, true);
+        side(false, c0, true);
     }
     return mesh;
 }

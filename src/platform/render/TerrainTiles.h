@@ -14,11 +14,10 @@ namespace sk::meshgen {
 
 struct TileSettings {
     int tileCells = 16;      // cells along each side of a tile; the last row and column may be short
+    int step = 1;            // > 1: every step-th grid point only (and each tile's last): a coarser level
     glm::vec2 origin{0.0f};  // world (x, z) of grid point (0, 0)
-    // Walls this deep hung under tile edges hide the cracks where tiles of two levels of detail meet: under
-    // every tile edge, or only along the outside of the whole grid.
+    // > 0: a wall this deep under every tile edge hides the cracks where tiles of two levels of detail meet.
     float skirtDepth = 0.0f;
-    bool skirtsOnBorderOnly = false;
     std::vector<bool> keep;  // per tile, row-major over the tile grid; empty keeps every tile
 };
 
@@ -30,9 +29,10 @@ struct TerrainTile {
 // Tile count along a grid side of `points` points.
 int TileCount(int points, int tileCells);
 
-// Tiles of the columns x rows grid (heights as in GenerateHeights), with the same triangles and normals as
-// HeightField: neighbouring tiles share their edge points exactly. Vertex colours are white; uvs are the
-// world (x, z). Empty when the grid is not valid.
+// Tiles of the columns x rows grid (heights as in GenerateHeights). At step 1 they have the same triangles
+// and normals as HeightField and neighbouring tiles share their edge points exactly; coarser steps keep
+// the grid's own points and normals and cover the same ground. Vertex colours are white; uvs are the world
+// (x, z). Empty when the grid is not valid.
 std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int columns, int rows,
                                       float cellSize, const TileSettings& settings);
 

@@ -115,9 +115,8 @@ struct Device::Slot {
         if (!device) return;
         const Device& d = *device;
         if (generation == ContextGeneration()) {
-            for (GLuint p :
-                 {d.mesh.id, d.meshTextured.id, d.terrain.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id,
-                  d.blit.id})
+            for (GLuint p : {d.mesh.id, d.meshTextured.id, d.terrain.id, d.flat.id, d.sky.id, d.particle.id,
+                             d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
             glDeleteVertexArrays(3, vaos);
@@ -155,7 +154,8 @@ bool Device::Init() {
     particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
     blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!mesh.id || !meshTextured.id || !terrain.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
+    if (!mesh.id || !meshTextured.id || !terrain.id || !flat.id || !sky.id || !particle.id || !quad.id ||
+        !blit.id)
         return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
@@ -195,9 +195,9 @@ bool Device::Init() {
     quad.texture = at(quad.id, "uTexture");
     blit.texture = at(blit.id, "uTexture");
     // Every sampler reads unit 0.
-    for (auto [program, location] : {std::pair{meshTextured.id, meshTextured.texture},
-                                     std::pair{terrain.id, terrain.texture},
-                                     std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
+    for (auto [program, location] :
+         {std::pair{meshTextured.id, meshTextured.texture}, std::pair{terrain.id, terrain.texture},
+          std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
         glUseProgram(program);
         glUniform1i(location, 0);
     }
