@@ -77,8 +77,9 @@ sk::SkyLook SkyLookOf(SkyKind kind) {
             break;
     }
     look.fogColor = HorizonHaze(look);
-    // Below the horizon where no ground covers the sky, it shows the same haze.
-    look.groundColor = look.fogColor;
+    // Below the horizon the sea and the land always cover the sky, except for a camera that has ended up
+    // under them: it looks down into murky ground and water, not into more sky.
+    look.groundColor = glm::mix(look.fogColor, glm::vec4(0.16f, 0.24f, 0.24f, 1.0f), 0.7f);
     return look;
 }
 

@@ -23,7 +23,7 @@ constexpr struct {
 } kIslandLevels[] = {{1, 0.0f}, {2, 250.0f}, {4, 600.0f}};
 constexpr int kRingTiles = 7;  // far-land tiles along each side, the island's tile in the middle
 constexpr int kRingTileCells = 16;
-constexpr float kSkirt = 30.0f;
+constexpr float kSkirt = 20.0f;  // deeper than the ground strays from a coarser level's edge
 // The far land sinks below the sea between these distances from the island's edge.
 constexpr float kSinkStart = 400.0f;
 constexpr float kSinkEnd = 1600.0f;
@@ -107,9 +107,11 @@ void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land
 void BuildSea(const TerrainLayout& layout) {
     sk::MeshData sea =
         sk::meshgen::Water(2.0f * kSeaReach, 2.0f * kSeaReach, {0.18f, 0.45f, 0.70f, 0.85f}, 16);
-    // Its mirror image faces down, so the sea is there seen from beneath it too.
+    // A second sheet wound the other way faces down, so the sea is there seen from beneath it too.
     const sk::MeshData top = sea;
     sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
+    for (size_t i = top.indices.size(); i + 2 < sea.indices.size(); i += 3)
+        std::swap(sea.indices[i + 1], sea.indices[i + 2]);
     const std::string name = "Water";
     sk::GameObject* object = sk::GameObject::Create(name);
     object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
