@@ -57,9 +57,9 @@ sk::TerrainShading TerrainLookOf(SkyKind biome, float waterLevel) {
         case SkyKind::Desert:
             // Dune sand rippled by the wind, darkening to ochre up the ridges, red sandstone on the slopes
             // and bleached crests; a white salt rim by the water.
-            s.shoreColor = {0.93f, 0.89f, 0.78f, 1.0f};
-            s.lowColor = {0.88f, 0.72f, 0.48f, 1.0f};
-            s.highColor = {0.80f, 0.58f, 0.36f, 1.0f};
+            s.shoreColor = {0.86f, 0.82f, 0.72f, 1.0f};
+            s.lowColor = {0.80f, 0.64f, 0.42f, 1.0f};
+            s.highColor = {0.72f, 0.50f, 0.32f, 1.0f};
             s.rockColor = {0.66f, 0.40f, 0.27f, 1.0f};
             s.peakColor = {0.90f, 0.80f, 0.62f, 1.0f};
             s.peakStart = 42.0f;
@@ -71,14 +71,15 @@ sk::TerrainShading TerrainLookOf(SkyKind biome, float waterLevel) {
         case SkyKind::Snow:
             // Drifted snow from the shore up, grey shingle at the water, dark scree where it is too steep
             // for snow to lie, blue ice on the heights.
-            s.shoreColor = {0.52f, 0.53f, 0.55f, 1.0f};
-            s.lowColor = {0.88f, 0.90f, 0.94f, 1.0f};
-            s.highColor = {0.95f, 0.96f, 0.99f, 1.0f};
-            s.rockColor = {0.36f, 0.38f, 0.42f, 1.0f};
-            s.peakColor = {0.78f, 0.87f, 0.97f, 1.0f};
+            // Darker than white: the snow sky's bright ambient light lifts it, and the patterns must survive.
+            s.shoreColor = {0.46f, 0.47f, 0.50f, 1.0f};
+            s.lowColor = {0.70f, 0.73f, 0.79f, 1.0f};
+            s.highColor = {0.78f, 0.80f, 0.86f, 1.0f};
+            s.rockColor = {0.30f, 0.32f, 0.36f, 1.0f};
+            s.peakColor = {0.62f, 0.72f, 0.84f, 1.0f};
             s.peakStart = 32.0f;
             s.rockSlope = 0.32f;
-            s.contrast = 0.30f;
+            s.contrast = 0.45f;
             recipe = {Noise(4, 4, 0.55f, 31, false, 2.0f), Noise(32, 3, 0.6f, 32),
                       Noise(8, 4, 0.6f, 33, true), Noise(4, 4, 0.5f, 34)};
             break;
