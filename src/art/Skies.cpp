@@ -77,9 +77,9 @@ sk::SkyLook SkyLookOf(SkyKind kind) {
             break;
     }
     look.fogColor = HorizonHaze(look);
-    // Below the horizon the sea and the land always cover the sky, except for a camera that has ended up
-    // under them: it looks down into murky ground and water, not into more sky.
-    look.groundColor = glm::mix(look.fogColor, glm::vec4(0.16f, 0.24f, 0.24f, 1.0f), 0.7f);
+    // Below the horizon the same haze: it shows only past the far plane (where the fogged sea meets it
+    // seamlessly) and to a camera that has ended up under the ground, which looks down into fog.
+    look.groundColor = look.fogColor;
     return look;
 }
 
