@@ -15,7 +15,7 @@ std::shared_ptr<Material> CreateTerrainMaterial(const TerrainShading& s) {
     m->SetVector("_RockColor", s.rockColor);
     m->SetVector("_PeakColor", s.peakColor);
     m->SetVector("_Levels", {s.shoreTop, s.peakStart, s.rockSlope, s.blendWidth});
-    m->SetVector("_Scales", {1.0f / s.patternSize, 1.0f / s.detailSize, 1.0f / s.detailDistance, s.contrast});
+    m->SetVector("_Scales", {1.0f / s.patchSize, 1.0f / s.detailSize, 1.0f / s.detailDistance, s.contrast});
     return m;
 }
 

@@ -1,6 +1,6 @@
 // Ground shaded per pixel: five colours blended by height and slope, each broken up by one channel of a
-// pattern texture (see NoiseTexture.h) sampled at two scales, the finer one only near the camera. A
-// material of ShaderKind::Terrain whose properties (named below) carry the shading.
+// pattern texture (see NoiseTexture.h), stronger near the camera, and by large soft patches. A material of
+// ShaderKind::Terrain whose properties (named below) carry the shading.
 //
 //   sk::TerrainShading shading;                      // the game picks its colours and levels
 //   shading.patterns = sk::PackChannels(128, {...});
@@ -27,9 +27,10 @@ struct TerrainShading {
     float peakStart = 38.0f;  // the crest colour above
     float rockSlope = 0.35f;  // rock steeper than this (0 flat .. 1 vertical)
     float blendWidth = 1.0f;  // metres over which shore and ground meet; peak and rock scale with it
-    // "_Scales": pattern sizes in metres, and how far the fine one shows.
-    float patternSize = 24.0f;
-    float detailSize = 3.0f;
+    // "_Scales": sizes in metres, and how far the pattern shows at full strength.
+    // Large patches, about six times this across, keep wide slopes from looking flat.
+    float patchSize = 14.0f;
+    float detailSize = 7.0f;  // one repeat of the pattern: close enough to show speed and height when low
     float detailDistance = 160.0f;
     float contrast = 0.5f;              // how strongly the patterns vary each colour
     std::shared_ptr<Texture> patterns;  // the main texture; null gives flat colours
