@@ -1,6 +1,7 @@
 #include "scenes/GroundBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/TerrainLook.h"
@@ -105,8 +106,15 @@ void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land
 }
 
 void BuildSea(const TerrainLayout& layout) {
-    sk::MeshData sea =
-        sk::meshgen::Water(2.0f * kSeaReach, 2.0f * kSeaReach, {0.18f, 0.45f, 0.70f, 0.85f}, 16);
+    // Cells grow with the square of the distance from the camera at the centre: fine where fog and light
+    // change fast, per vertex, and a few large ones out where everything is haze.
+    // Opaque, so the sunken far land's edges never show through it; still drawn with the transparent
+    // surfaces, after the ground, so the ground it hides is not shaded twice.
+    sk::MeshData sea = sk::meshgen::Water(2.0f, 2.0f, {0.18f, 0.45f, 0.70f, 1.0f}, 24);
+    for (glm::vec3& p : sea.positions) {
+        p.x *= std::abs(p.x) * kSeaReach;
+        p.z *= std::abs(p.z) * kSeaReach;
+    }
     // A second sheet wound the other way faces down, so the sea is there seen from beneath it too.
     const sk::MeshData top = sea;
     sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
