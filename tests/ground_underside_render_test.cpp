@@ -80,7 +80,9 @@ TEST_P(Underside, ShowsGroundOrWaterNotSky) {
             sky += p.r > 200 && p.b > 200 && p.g < 60;
         }
     EXPECT_EQ(sky, 0) << "pixels of sky seen from below the world";
-    EXPECT_GT(frame.DistinctColors(), 4) << "a blank frame proves nothing";
+    // A frame nothing was drawn into proves nothing (straight up under the sea is one colour, though).
+    const glm::ivec4 centre(frame.At(frame.width / 2, frame.height / 2));
+    EXPECT_GT(centre.r + centre.g + centre.b, 60) << "nothing drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(
