@@ -1,6 +1,5 @@
-// The three lands a world can be: each picks its sky and the colours of its ground.
+// The three lands a world can be: each picks its sky, and with it its ground's look (art/TerrainLook).
 #pragma once
-#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 
@@ -13,7 +12,5 @@ enum class Biome { Snow, Desert, Forest };
 // "snow", "desert" or "forest".
 std::optional<Biome> BiomeNamed(const std::string& name);
 SkyKind SkyOf(Biome biome);
-// The ground's colour at `height` on ground as steep as `slope` (0 flat, 1 vertical).
-glm::vec4 GroundColour(Biome biome, float height, float slope, float waterLevel);
 
 }  // namespace art

@@ -2,7 +2,7 @@
 // fair-weather clouds over the forest. Each is a look for the engine's procedural sky.
 //
 //   sk::RenderSettings::skybox = art::CreateSkyMaterial(art::SkyKind::Forest);
-//   art::ApplySkyAmbience(art::SkyKind::Forest);   // matching fog colour and ambient light
+//   art::ApplySkyAmbience(art::SkyKind::Forest);   // haze in the horizon's colour, ambient light
 #pragma once
 #include <memory>
 

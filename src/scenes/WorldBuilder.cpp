@@ -16,6 +16,7 @@
 #include "platform/render/MeshGen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/GroundBuilder.h"
 #include "scenes/PlaneTemplate.h"
 #include "scenes/WorldLayout.h"
 #include "scenes/WorldScenery.h"
@@ -33,9 +34,8 @@ sk::GameObject* MeshObject(const std::string& name, sk::MeshData data,
     return object;
 }
 
-}  // namespace
-
-std::vector<float> TerrainHeights(const TerrainLayout& layout) {
+// The island's shape: noise hills, flattened around the runway.
+sk::meshgen::TerrainSettings LandOf(const TerrainLayout& layout) {
     sk::meshgen::TerrainSettings settings;
     sk::meshgen::FlatArea runway;
     runway.centre = layout.runwayCentre;
@@ -43,7 +43,14 @@ std::vector<float> TerrainHeights(const TerrainLayout& layout) {
     runway.height = layout.runwayHeight;
     runway.blend = 60.0f;
     settings.flatAreas.push_back(runway);
-    return sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed, settings);
+    return settings;
+}
+
+}  // namespace
+
+std::vector<float> TerrainHeights(const TerrainLayout& layout) {
+    return sk::meshgen::GenerateHeights(layout.columns, layout.rows, layout.cellSize, layout.seed,
+                                        LandOf(layout));
 }
 
 World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
@@ -51,22 +58,10 @@ World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
     world.layout = layout;
     world.heights = TerrainHeights(layout);
 
-    const float water = layout.waterLevel;
-    const auto colourOf = [water, biome](float h, float slope) {
-        return art::GroundColour(biome, h, slope, water);
-    };
-    sk::GameObject* terrain = MeshObject(
-        "Terrain",
-        sk::meshgen::HeightField(world.heights, layout.columns, layout.rows, layout.cellSize, colourOf));
+    sk::GameObject* terrain = sk::GameObject::Create("Terrain");
     terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows,
                                                    layout.cellSize);
-
-    const float width = (layout.columns - 1) * layout.cellSize;
-    const float depth = (layout.rows - 1) * layout.cellSize;
-    sk::GameObject* sea =
-        MeshObject("Water", sk::meshgen::Water(width * 3.0f, depth * 3.0f, {0.18f, 0.45f, 0.70f, 0.85f}),
-                   glm::vec4(1.0f), sk::ShaderKind::Transparent);
-    sea->GetTransform().SetPosition({width * 0.5f, water, depth * 0.5f});
+    BuildGround(layout, LandOf(layout), world.heights, art::SkyOf(biome), *terrain);
 
     sk::GameObject* strip = MeshObject("Runway", art::Runway(layout.runwayLength, layout.runwayWidth));
     strip->GetTransform().SetPosition(

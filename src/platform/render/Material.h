@@ -19,6 +19,7 @@ enum class ShaderKind {
     Transparent,       // as Lit, blended by alpha, drawn after opaque surfaces, farthest first
     TransparentUnlit,  // as Unlit, blended
     Sky,               // the procedural sky (see Sky.h); used as RenderSettings::skybox
+    Terrain,           // ground blended by height and slope per pixel (see TerrainMaterial.h), lit, fogged
 };
 
 class Material {

@@ -61,10 +61,12 @@ struct TerrainSettings {
     int octaves = 4;
     float roughness = 0.5f;  // share of amplitude each finer octave keeps
     std::vector<FlatArea> flatAreas;
+    glm::vec2 origin{0.0f};  // world (x, z) of grid point (0, 0): grids with other origins continue the land
 };
 
 // Heights for a columns x rows grid (row-major: heights[row * columns + column]) whose point (c, r) sits at
-// x = c * cellSize, z = r * cellSize. Deterministic for a seed; value-noise fBm, then the flat areas.
+// x = origin.x + c * cellSize, z = origin.y + r * cellSize. Deterministic for a seed; value-noise fBm, then
+// the flat areas.
 std::vector<float> GenerateHeights(int columns, int rows, float cellSize, uint32_t seed,
                                    const TerrainSettings& settings);
 
@@ -76,6 +78,9 @@ using TerrainColorFn = std::function<glm::vec4(float height, float slope)>;
 // are below 2 or `heights` has the wrong size. Without `colorOf` the terrain is white.
 MeshData HeightField(const std::vector<float>& heights, int columns, int rows, float cellSize,
                      const TerrainColorFn& colorOf);
+
+// Smooth normal of grid point (c, r) from its neighbours' heights (the grid must be valid).
+glm::vec3 GridNormal(const std::vector<float>& heights, int columns, int rows, float cellSize, int c, int r);
 
 // Ground height under (x, z) on exactly the triangles HeightField builds; clamps to the grid's edge.
 float HeightAt(const std::vector<float>& heights, int columns, int rows, float cellSize, float x, float z);

@@ -82,6 +82,18 @@ bool ValidGrid(const std::vector<float>& heights, int columns, int rows) {
 
 }  // namespace
 
+glm::vec3 GridNormal(const std::vector<float>& heights, int columns, int rows, float cellSize, int c, int r) {
+    auto at = [&](int cc, int rr) {
+        return heights[static_cast<size_t>(rr) * static_cast<size_t>(columns) + static_cast<size_t>(cc)];
+    };
+    // Central differences inside, one-sided at the border.
+    const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, columns - 1);
+    const int r0 = std::max(r - 1, 0), r1 = std::min(r + 1, rows - 1);
+    const float dx = (at(c1, r) - at(c0, r)) / (static_cast<float>(c1 - c0) * cellSize);
+    const float dz = (at(c, r1) - at(c, r0)) / (static_cast<float>(r1 - r0) * cellSize);
+    return glm::normalize(glm::vec3(-dx, 1.0f, -dz));
+}
+
 std::vector<float> GenerateHeights(int columns, int rows, float cellSize, uint32_t seed,
                                    const TerrainSettings& settings) {
     if (columns <= 0 || rows <= 0) return {};
@@ -89,8 +101,8 @@ std::vector<float> GenerateHeights(int columns, int rows, float cellSize, uint32
     std::vector<float> heights(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const float x = static_cast<float>(c) * cellSize;
-            const float z = static_cast<float>(r) * cellSize;
+            const float x = settings.origin.x + static_cast<float>(c) * cellSize;
+            const float z = settings.origin.y + static_cast<float>(r) * cellSize;
             const float n = Fbm(x / feature, z / feature, seed, settings);
             float h = settings.baseHeight + (n >= 0.0f ? n * settings.hillHeight : n * settings.valleyDepth);
             for (const FlatArea& area : settings.flatAreas) h = Flatten(h, area, x, z);
@@ -116,12 +128,7 @@ MeshData HeightField(const std::vector<float>& heights, int columns, int rows, f
     mesh.uvs.reserve(count);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            // Central differences inside, one-sided at the border.
-            const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, columns - 1);
-            const int r0 = std::max(r - 1, 0), r1 = std::min(r + 1, rows - 1);
-            const float dx = (at(c1, r) - at(c0, r)) / (static_cast<float>(c1 - c0) * cellSize);
-            const float dz = (at(c, r1) - at(c, r0)) / (static_cast<float>(r1 - r0) * cellSize);
-            const glm::vec3 n = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
+            const glm::vec3 n = GridNormal(heights, columns, rows, cellSize, c, r);
             const float h = at(c, r);
             const glm::vec4 color = colorOf ? colorOf(h, 1.0f - n.y) : glm::vec4(1.0f);
             AddVertex(mesh, {static_cast<float>(c) * cellSize, h, static_cast<float>(r) * cellSize}, n, color,

@@ -18,6 +18,7 @@
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/GpuResources.h"
 #include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/TerrainShaders.h"
 
 namespace sk::gl {
 namespace {
@@ -91,6 +92,27 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+void LocateTerrain(TerrainProgram& p) {
+    auto at = [&p](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
+    p.viewProj = at("uViewProj");
+    p.cameraPos = at("uCameraPos");
+    p.lightDir = at("uLightDir");
+    p.lightColor = at("uLightColor");
+    p.ambient = at("uAmbient");
+    p.fog = at("uFog");
+    p.fogColor = at("uFogColor");
+    p.texture = at("uTexture");
+    p.shore = at("uShore");
+    p.low = at("uLow");
+    p.high = at("uHigh");
+    p.rock = at("uRock");
+    p.peak = at("uPeak");
+    p.levels = at("uLevels");
+    p.scales = at("uScales");
+}
+
 }  // namespace
 
 // The engine's device, for the context it was made in; freed with the engine or when that context closes.
@@ -106,7 +128,7 @@ struct Device::Slot {
             for (const auto& row : d.meshes)
                 for (const MeshProgram& p : row)
                     if (p.id) glDeleteProgram(p.id);
-            for (GLuint p : {d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+            for (GLuint p : {d.terrain.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -154,12 +176,14 @@ bool Device::Init() {
             meshesBuilt = meshesBuilt && p.id;
         }
     }
+    terrain.id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain");
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
     blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!meshesBuilt || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id) return false;
+    if (!meshesBuilt || !terrain.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
+        return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
     for (auto& row : meshes) {
@@ -185,6 +209,7 @@ bool Device::Init() {
             glUniform1i(p->shadowMap, 1);
         }
     }
+    LocateTerrain(terrain);
     flat.model = at(flat.id, "uModel");
     flat.viewProj = at(flat.id, "uViewProj");
     flat.color = at(flat.id, "uColor");
@@ -206,8 +231,8 @@ bool Device::Init() {
     quad.texture = at(quad.id, "uTexture");
     blit.texture = at(blit.id, "uTexture");
     // Every sampler reads unit 0.
-    for (auto [program, location] : {std::pair{sky.id, sky.clouds}, std::pair{quad.id, quad.texture},
-                                     std::pair{blit.id, blit.texture}}) {
+    for (auto [program, location] : {std::pair{sky.id, sky.clouds}, std::pair{terrain.id, terrain.texture},
+                                     std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
         glUseProgram(program);
         glUniform1i(location, 0);
     }

@@ -39,6 +39,29 @@ void SetCameraRect(const Rect& r) {
     glScissor(x, y, w, h);
 }
 
+void SetTerrainFrame(const TerrainProgram& p, const render::CameraPass& pass, const FrameLighting& lighting) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(pass.position));
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(lighting.lightDir));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(p.fog, 1, glm::value_ptr(lighting.fog));
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+}
+
+void SetTerrainMaterial(Device& device, const TerrainProgram& p, const Material& m) {
+    auto colour = [&m](const char* name) { return glm::vec3(m.GetVector(name, glm::vec4(1.0f))); };
+    glUniform3fv(p.shore, 1, glm::value_ptr(colour("_ShoreColor")));
+    glUniform3fv(p.low, 1, glm::value_ptr(colour("_LowColor")));
+    glUniform3fv(p.high, 1, glm::value_ptr(colour("_HighColor")));
+    glUniform3fv(p.rock, 1, glm::value_ptr(colour("_RockColor")));
+    glUniform3fv(p.peak, 1, glm::value_ptr(colour("_PeakColor")));
+    glUniform4fv(p.levels, 1, glm::value_ptr(m.GetVector("_Levels")));
+    glUniform4fv(p.scales, 1, glm::value_ptr(m.GetVector("_Scales")));
+    device.Prepare(m.mainTexture.get());  // binds it to unit 0
+}
+
 }  // namespace
 
 size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting,
@@ -119,11 +142,13 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, device.shadowTexture);
+        SetTerrainFrame(device.terrain, pass, lighting);
         glActiveTexture(GL_TEXTURE0);
     }
     size_t calls = 0;
     const Material* lastMaterial = nullptr;
-    const MeshProgram* current = flat ? nullptr : &device.meshes[1][1];  // the one bound last
+    const MeshProgram* current = nullptr;  // the one bound last; null while the terrain's is
+    bool culling = true;
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
@@ -132,6 +157,21 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         if (flat) {
             glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
             if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
+        } else if (m.shader == ShaderKind::Terrain) {
+            const TerrainProgram& p = device.terrain;
+            if (current) {
+                current = nullptr;
+                glUseProgram(p.id);
+                lastMaterial = nullptr;
+            }
+            if (culling) {
+                // Both faces: a camera that ends up under the ground sees its underside, not the sky.
+                glDisable(GL_CULL_FACE);
+                culling = false;
+            }
+            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
+            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
+            if (&m != lastMaterial) SetTerrainMaterial(device, p, m);
         } else {
             // Only what the shadow can reach pays for looking it up; a caster never shades itself.
             const bool shaded = !s.renderer->castsShadow && Reaches(lighting.shadow, s.center, s.radius);
@@ -140,6 +180,10 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                 current = wanted;
                 glUseProgram(current->id);
                 lastMaterial = nullptr;  // material uniforms belong to each program
+            }
+            if (!culling) {
+                glEnable(GL_CULL_FACE);
+                culling = true;
             }
             const MeshProgram& p = *current;
             glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
@@ -160,6 +204,7 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                        nullptr);
         ++calls;
     }
+    if (!culling) glEnable(GL_CULL_FACE);
     return calls;
 }
 

@@ -1,0 +1,117 @@
+#include "platform/render/TerrainTiles.h"
+
+#include <algorithm>
+
+#include "platform/render/MeshGen.h"
+#include "platform/render/MeshParts.h"
+
+namespace sk::meshgen {
+namespace {
+
+struct GridView {
+    const std::vector<float>& heights;
+    int columns, rows;
+    float cellSize;
+    glm::vec2 origin;
+
+    glm::vec3 Point(int c, int r) const {
+        return {origin.x + static_cast<float>(c) * cellSize,
+                heights[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)],
+                origin.y + static_cast<float>(r) * cellSize};
+    }
+};
+
+uint32_t AddGridVertex(MeshData& mesh, const GridView& grid, int c, int r, float drop) {
+    const glm::vec3 p = grid.Point(c, r) - glm::vec3(0.0f, drop, 0.0f);
+    return AddVertex(mesh, p, GridNormal(grid.heights, grid.columns, grid.rows, grid.cellSize, c, r),
+                     glm::vec4(1.0f), {p.x, p.z});
+}
+
+// A wall hanging from the edge points `edge` (grid points, in order), `depth` deep.
+void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2>& edge, float depth) {
+    for (size_t i = 0; i + 1 < edge.size(); ++i) {
+        const uint32_t a = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, 0.0f);
+        const uint32_t b = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, 0.0f);
+        const uint32_t c = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, depth);
+        const uint32_t d = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, depth);
+        AddTriangle(mesh, a, c, b);
+        AddTriangle(mesh, b, c, d);
+    }
+}
+
+// first, first + step, ... and always `last`.
+std::vector<int> Points(int first, int last, int step) {
+    std::vector<int> points;
+    for (int i = first; i < last; i += step) points.push_back(i);
+    points.push_back(last);
+    return points;
+}
+
+MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const TileSettings& settings) {
+    MeshData mesh;
+    const int step = std::max(settings.step, 1);
+    const std::vector<int> cs = Points(c0, c1, step), rs = Points(r0, r1, step);
+    const auto width = static_cast<uint32_t>(cs.size());
+    for (int r : rs)
+        for (int c : cs) AddGridVertex(mesh, grid, c, r, 0.0f);
+    for (uint32_t r = 0; r + 1 < rs.size(); ++r) {
+        for (uint32_t c = 0; c + 1 < width; ++c) {
+            // The diagonal HeightField and HeightAt use, so tiles draw the ground the plane lands on.
+            const uint32_t a = r * width + c;
+            const uint32_t b = a + 1;
+            const uint32_t d = a + width;
+            const uint32_t e = d + 1;
+            AddTriangle(mesh, a, d, b);
+            AddTriangle(mesh, b, d, e);
+        }
+    }
+    if (settings.skirtDepth > 0.0f) {
+        std::vector<glm::ivec2> edge;
+        // Along a row (at row `fixed`) or a column, walking round the tile.
+        auto side = [&](bool alongRow, int fixed, bool backwards) {
+            edge.clear();
+            for (int i : alongRow ? cs : rs)
+                edge.push_back(alongRow ? glm::ivec2(i, fixed) : glm::ivec2(fixed, i));
+            if (backwards) std::reverse(edge.begin(), edge.end());
+            AddSkirt(mesh, grid, edge, settings.skirtDepth);
+        };
+        side(true, r0, false);
+        side(false, c1, false);
+        side(true, r1, true);
+        side(false, c0, true);
+    }
+    return mesh;
+}
+
+}  // namespace
+
+int TileCount(int points, int tileCells) {
+    if (points < 2 || tileCells < 1) return 0;
+    return (points - 2) / tileCells + 1;
+}
+
+std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int columns, int rows,
+                                      float cellSize, const TileSettings& settings) {
+    std::vector<TerrainTile> tiles;
+    if (columns < 2 || rows < 2 ||
+        heights.size() != static_cast<size_t>(columns) * static_cast<size_t>(rows) || !(cellSize > 0.0f) ||
+        settings.tileCells < 1)
+        return tiles;
+    const GridView grid{heights, columns, rows, cellSize, settings.origin};
+    const int across = TileCount(columns, settings.tileCells);
+    const int down = TileCount(rows, settings.tileCells);
+    for (int tr = 0; tr < down; ++tr) {
+        for (int tc = 0; tc < across; ++tc) {
+            const size_t index =
+                static_cast<size_t>(tr) * static_cast<size_t>(across) + static_cast<size_t>(tc);
+            if (index < settings.keep.size() && !settings.keep[index]) continue;
+            const int c0 = tc * settings.tileCells, r0 = tr * settings.tileCells;
+            const int c1 = std::min(c0 + settings.tileCells, columns - 1);
+            const int r1 = std::min(r0 + settings.tileCells, rows - 1);
+            tiles.push_back({tc, tr, TileMesh(grid, c0, r0, c1, r1, settings)});
+        }
+    }
+    return tiles;
+}
+
+}  // namespace sk::meshgen

@@ -1,0 +1,39 @@
+// A height field cut into square tiles, each its own mesh, so the renderer culls what the camera does not
+// see and a far ring of ground can be drawn at a coarser level of detail.
+//
+//   auto tiles = sk::meshgen::TerrainTiles(heights, columns, rows, cellSize, {.tileCells = 16});
+//   for (auto& tile : tiles) MakeObject(std::move(tile.mesh));   // already in world coordinates
+#pragma once
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "platform/render/MeshData.h"
+
+namespace sk::meshgen {
+
+struct TileSettings {
+    int tileCells = 16;      // cells along each side of a tile; the last row and column may be short
+    int step = 1;            // > 1: every step-th grid point only (and each tile's last): a coarser level
+    glm::vec2 origin{0.0f};  // world (x, z) of grid point (0, 0)
+    // > 0: a wall this deep under every tile edge hides the cracks where tiles of two levels of detail meet.
+    float skirtDepth = 0.0f;
+    std::vector<bool> keep;  // per tile, row-major over the tile grid; empty keeps every tile
+};
+
+struct TerrainTile {
+    int column = 0, row = 0;  // of the tile in the tile grid
+    MeshData mesh;
+};
+
+// Tile count along a grid side of `points` points.
+int TileCount(int points, int tileCells);
+
+// Tiles of the columns x rows grid (heights as in GenerateHeights). At step 1 they have the same triangles
+// and normals as HeightField and neighbouring tiles share their edge points exactly; coarser steps keep
+// the grid's own points and normals and cover the same ground. Vertex colours are white; uvs are the world
+// (x, z). Empty when the grid is not valid.
+std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int columns, int rows,
+                                      float cellSize, const TileSettings& settings);
+
+}  // namespace sk::meshgen

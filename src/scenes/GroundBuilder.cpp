@@ -1,0 +1,143 @@
+#include "scenes/GroundBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/TerrainLook.h"
+#include "platform/core/Transform.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/LevelOfDetail.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TerrainTiles.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kIslandTileCells = 16;  // 128 m tiles on the default island: small enough to cull well
+// Island tiles keep every step-th grid point from this far off.
+constexpr struct {
+    int step;
+    float from;
+} kIslandLevels[] = {{1, 0.0f}, {2, 250.0f}, {4, 600.0f}};
+constexpr int kRingTiles = 7;  // far-land tiles along each side, the island's tile in the middle
+constexpr int kRingTileCells = 16;
+constexpr float kSkirt = 20.0f;  // deeper than the ground strays from a coarser level's edge
+// The far land sinks below the sea between these distances from the island's edge.
+constexpr float kSinkStart = 400.0f;
+constexpr float kSinkEnd = 1600.0f;
+constexpr float kSeaFloor = -25.0f;
+
+float DistanceOutside(glm::vec2 point, glm::vec2 size) {
+    const glm::vec2 outside = glm::max(glm::max(-point, point - size), glm::vec2(0.0f));
+    return glm::length(outside);
+}
+
+sk::GameObject* AddTile(sk::GameObject& parent, const std::string& name, std::shared_ptr<sk::Mesh> mesh,
+                        const std::shared_ptr<sk::Material>& material) {
+    sk::GameObject* tile = sk::GameObject::Create(name);
+    tile->AddComponent<sk::MeshRenderer>(std::move(mesh), material);
+    tile->GetTransform().SetParent(&parent.GetTransform(), false);
+    return tile;
+}
+
+std::string TileName(const char* kind, const sk::meshgen::TerrainTile& tile) {
+    return std::string(kind) + " " + std::to_string(tile.column) + "," + std::to_string(tile.row);
+}
+
+// Near tiles at full detail, the rest coarser; every tile edge has a skirt, since any two neighbours may be
+// drawn at different levels (and the island's rim meets the far land's coarser grid).
+void BuildIsland(const TerrainLayout& layout, const std::vector<float>& heights,
+                 const std::shared_ptr<sk::Material>& material, sk::GameObject& terrain) {
+    sk::meshgen::TileSettings tiling;
+    tiling.tileCells = kIslandTileCells;
+    tiling.skirtDepth = kSkirt;
+    std::vector<sk::GameObject*> tiles;
+    for (const auto& level : kIslandLevels) {
+        tiling.step = level.step;
+        auto meshes =
+            sk::meshgen::TerrainTiles(heights, layout.columns, layout.rows, layout.cellSize, tiling);
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            const std::string name = TileName("Terrain Tile", meshes[i]);
+            auto mesh = sk::Mesh::Create(std::move(meshes[i].mesh), name);
+            if (tiles.size() <= i) {
+                tiles.push_back(AddTile(terrain, name, mesh, material));
+                tiles.back()->AddComponent<sk::LevelOfDetail>();
+            }
+            tiles[i]->GetComponent<sk::LevelOfDetail>()->levels.push_back({std::move(mesh), level.from});
+        }
+    }
+}
+
+void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land,
+                  const std::shared_ptr<sk::Material>& material) {
+    const glm::vec2 island((layout.columns - 1) * layout.cellSize, (layout.rows - 1) * layout.cellSize);
+    const int points = kRingTiles * kRingTileCells + 1;
+    // Square tiles the island's width across; a longer island's far end lies under far land.
+    const float cell = island.x / static_cast<float>(kRingTileCells);
+    land.origin = -glm::vec2(island.x) * static_cast<float>(kRingTiles / 2);
+    std::vector<float> heights = sk::meshgen::GenerateHeights(points, points, cell, layout.seed, land);
+    const float seaFloor = layout.waterLevel + kSeaFloor;
+    std::vector<bool> keep(static_cast<size_t>(kRingTiles * kRingTiles), false);
+    for (int r = 0; r < points; ++r)
+        for (int c = 0; c < points; ++c) {
+            const glm::vec2 at = land.origin + glm::vec2(c, r) * cell;
+            float& h = heights[static_cast<size_t>(r) * points + static_cast<size_t>(c)];
+            const float d = DistanceOutside(at, island);
+            h = glm::mix(h, seaFloor, glm::smoothstep(kSinkStart, kSinkEnd, d));
+            if (h < layout.waterLevel - 2.0f) continue;
+            // Tiles are drawn only where some land shows above the water.
+            for (int tr : {std::max(r - 1, 0) / kRingTileCells, std::min(r, points - 2) / kRingTileCells})
+                for (int tc : {std::max(c - 1, 0) / kRingTileCells, std::min(c, points - 2) / kRingTileCells})
+                    keep[static_cast<size_t>(tr * kRingTiles + tc)] = true;
+        }
+    keep[static_cast<size_t>((kRingTiles / 2) * kRingTiles + kRingTiles / 2)] = false;  // the island
+    sk::meshgen::TileSettings tiling;
+    tiling.tileCells = kRingTileCells;
+    tiling.origin = land.origin;
+    tiling.skirtDepth = kSkirt;
+    tiling.keep = std::move(keep);
+    sk::GameObject* far = sk::GameObject::Create("Far Land");
+    for (auto& tile : sk::meshgen::TerrainTiles(heights, points, points, cell, tiling))
+        AddTile(*far, TileName("Far Land", tile),
+                sk::Mesh::Create(std::move(tile.mesh), TileName("Far Land", tile)), material);
+}
+
+void BuildSea(const TerrainLayout& layout) {
+    // Cells grow with the square of the distance from the camera at the centre: fine where fog and light
+    // change fast, per vertex, and a few large ones out where everything is haze.
+    // Opaque, so the sunken far land's edges never show through it; still drawn with the transparent
+    // surfaces, after the ground, so the ground it hides is not shaded twice.
+    sk::MeshData sea = sk::meshgen::Water(2.0f, 2.0f, {0.18f, 0.45f, 0.70f, 1.0f}, 24);
+    for (glm::vec3& p : sea.positions) {
+        p.x *= std::abs(p.x) * kSeaReach;
+        p.z *= std::abs(p.z) * kSeaReach;
+    }
+    // A second sheet wound the other way faces down, so the sea is there seen from beneath it too.
+    const sk::MeshData top = sea;
+    sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
+    for (size_t i = top.indices.size(); i + 2 < sea.indices.size(); i += 3)
+        std::swap(sea.indices[i + 1], sea.indices[i + 2]);
+    const std::string name = "Water";
+    sk::GameObject* object = sk::GameObject::Create(name);
+    object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
+                                           sk::Material::Create(sk::ShaderKind::Transparent));
+    const float width = (layout.columns - 1) * layout.cellSize;
+    const float depth = (layout.rows - 1) * layout.cellSize;
+    object->GetTransform().SetPosition({width * 0.5f, layout.waterLevel, depth * 0.5f});
+    object->AddComponent<sk::FollowCamera>();
+}
+
+}  // namespace
+
+void BuildGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
+                 const std::vector<float>& heights, art::SkyKind biome, sk::GameObject& terrain) {
+    const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
+    BuildIsland(layout, heights, material, terrain);
+    BuildFarLand(layout, land, material);
+    BuildSea(layout);
+}
+
+}  // namespace scenes

@@ -1,0 +1,167 @@
+// The ground cut into tiles: together the tiles are exactly the height field (every cell once, the same
+// triangles the plane lands on), neighbours agree on their shared edges, and skirts hang only where asked.
+#include "platform/render/TerrainTiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform/render/MeshGen.h"
+
+namespace sk::meshgen {
+namespace {
+
+struct TileCase {
+    const char* name;
+    int columns, rows, tileCells;
+    glm::vec2 origin;
+    int tilesAcross, tilesDown;
+};
+
+class Tiling : public ::testing::TestWithParam<TileCase> {};
+
+// Quantised (x, z) of a point, so equal grid points compare equal whatever the float path.
+std::pair<long, long> Key(const glm::vec3& p) {
+    return {std::lround(p.x * 64.0f), std::lround(p.z * 64.0f)};
+}
+
+TEST_P(Tiling, CoversTheFieldOnceWithSharedEdges) {
+    const TileCase& c = GetParam();
+    constexpr float kCell = 8.0f;
+    TerrainSettings land;
+    land.origin = c.origin;
+    const std::vector<float> heights = GenerateHeights(c.columns, c.rows, kCell, 3, land);
+    TileSettings tiling;
+    tiling.tileCells = c.tileCells;
+    tiling.origin = c.origin;
+    const auto tiles = TerrainTiles(heights, c.columns, c.rows, kCell, tiling);
+    ASSERT_EQ(tiles.size(), static_cast<size_t>(c.tilesAcross * c.tilesDown));
+    EXPECT_EQ(TileCount(c.columns, c.tileCells), c.tilesAcross);
+    EXPECT_EQ(TileCount(c.rows, c.tileCells), c.tilesDown);
+
+    // Every point of every tile sits on the field (same height as the physics reads there), and points
+    // shared by several tiles have one height and one normal.
+    std::map<std::pair<long, long>, std::pair<float, glm::vec3>> seen;
+    std::multiset<std::tuple<long, long, long, long, long, long>> triangles;
+    for (const TerrainTile& tile : tiles) {
+        const MeshData& m = tile.mesh;
+        for (size_t i = 0; i < m.positions.size(); ++i) {
+            const glm::vec3& p = m.positions[i];
+            EXPECT_NEAR(p.y, HeightAt(heights, c.columns, c.rows, kCell, p.x - c.origin.x, p.z - c.origin.y),
+                        1e-4f);
+            auto [it, fresh] = seen.emplace(Key(p), std::pair{p.y, m.normals[i]});
+            if (!fresh) {
+                EXPECT_EQ(it->second.first, p.y) << "tiles disagree on an edge at " << p.x << "," << p.z;
+                EXPECT_LT(glm::distance(it->second.second, m.normals[i]), 1e-6f);
+            }
+        }
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            auto a = Key(m.positions[m.indices[t]]), b = Key(m.positions[m.indices[t + 1]]),
+                 d = Key(m.positions[m.indices[t + 2]]);
+            triangles.insert({a.first, a.second, b.first, b.second, d.first, d.second});
+        }
+    }
+    EXPECT_EQ(seen.size(), heights.size()) << "some grid point is in no tile";
+
+    // The same triangles, each once, as the whole field in one mesh.
+    const MeshData whole = HeightField(heights, c.columns, c.rows, kCell, {});
+    ASSERT_EQ(triangles.size(), whole.TriangleCount());
+    const glm::vec3 shift(c.origin.x, 0.0f, c.origin.y);
+    for (size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+        auto a = Key(whole.positions[whole.indices[t]] + shift),
+             b = Key(whole.positions[whole.indices[t + 1]] + shift),
+             d = Key(whole.positions[whole.indices[t + 2]] + shift);
+        const auto found = triangles.find({a.first, a.second, b.first, b.second, d.first, d.second});
+        ASSERT_NE(found, triangles.end()) << "a cell of the field is missing from the tiles";
+        triangles.erase(found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, Tiling,
+                         ::testing::Values(TileCase{"Even", 33, 33, 8, {0, 0}, 4, 4},
+                                           TileCase{"ShortLastTiles", 30, 21, 8, {0, 0}, 4, 3},
+                                           TileCase{"OneTile", 9, 9, 16, {0, 0}, 1, 1},
+                                           TileCase{"Moved", 17, 25, 4, {-512, 96}, 4, 6},
+                                           TileCase{"OneCellTiles", 4, 3, 1, {0, 0}, 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+int SkirtPoints(const MeshData& mesh, const std::vector<float>& heights, int columns, float cell) {
+    int below = 0;
+    for (const glm::vec3& p : mesh.positions)
+        below += p.y < HeightAt(heights, columns, columns, cell, p.x, p.z) - 1.0f;
+    return below;
+}
+
+// Ground covered in x-z by the upward-facing triangles.
+float AreaCovered(const MeshData& mesh) {
+    float area = 0.0f;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const glm::vec3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
+                        c = mesh.positions[mesh.indices[t + 2]];
+        area += std::abs(0.5f * ((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)));
+    }
+    return area;
+}
+
+struct LevelCase {
+    int step, tileCells;
+    size_t triangles;  // per tile, without skirts
+    int skirtPoints;   // per tile: two low points per edge segment, four sides
+};
+
+class Levels : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(Levels, CoarserLevelsCoverTheSameGroundOnTheFieldsOwnPoints) {
+    const LevelCase& c = GetParam();
+    constexpr int kPoints = 17;
+    constexpr float kCell = 8.0f;
+    const std::vector<float> heights = GenerateHeights(kPoints, kPoints, kCell, 9, {});
+    TileSettings tiling;
+    tiling.tileCells = c.tileCells;
+    tiling.step = c.step;
+    const auto bare = TerrainTiles(heights, kPoints, kPoints, kCell, tiling);
+    tiling.skirtDepth = 20.0f;
+    const auto skirted = TerrainTiles(heights, kPoints, kPoints, kCell, tiling);
+    ASSERT_EQ(bare.size(), skirted.size());
+    float area = 0.0f;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        EXPECT_EQ(bare[i].mesh.TriangleCount(), c.triangles);
+        EXPECT_EQ(SkirtPoints(bare[i].mesh, heights, kPoints, kCell), 0);
+        EXPECT_EQ(SkirtPoints(skirted[i].mesh, heights, kPoints, kCell), c.skirtPoints);
+        area += AreaCovered(bare[i].mesh);
+        for (const glm::vec3& p : bare[i].mesh.positions) {
+            // On the grid's own points, at their own heights.
+            const float gx = p.x / kCell, gz = p.z / kCell;
+            EXPECT_FLOAT_EQ(gx, std::round(gx));
+            EXPECT_FLOAT_EQ(gz, std::round(gz));
+            EXPECT_EQ(p.y, heights[static_cast<size_t>(std::lround(gz)) * kPoints + std::lround(gx)]);
+        }
+    }
+    EXPECT_NEAR(area, 128.0f * 128.0f, 1e-2f) << "the tiles leave a hole or overlap";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Levels,
+    ::testing::Values(LevelCase{1, 8, 8 * 8 * 2, 4 * 8 * 2}, LevelCase{2, 8, 4 * 4 * 2, 4 * 4 * 2},
+                      LevelCase{4, 16, 4 * 4 * 2, 4 * 4 * 2},
+                      // A step that does not divide the tile: a short last row and column.
+                      LevelCase{3, 8, 3 * 3 * 2, 4 * 3 * 2}));
+
+TEST(TerrainTiles, KeepsOnlyTheTilesAskedForAndRefusesABadGrid) {
+    const std::vector<float> heights(9 * 9, 1.0f);
+    TileSettings tiling;
+    tiling.tileCells = 4;
+    tiling.keep = {true, false, false, true};
+    const auto tiles = TerrainTiles(heights, 9, 9, 1.0f, tiling);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(std::pair(tiles[0].column, tiles[0].row), std::pair(0, 0));
+    EXPECT_EQ(std::pair(tiles[1].column, tiles[1].row), std::pair(1, 1));
+    EXPECT_TRUE(TerrainTiles(heights, 9, 8, 1.0f, {}).empty());
+    EXPECT_TRUE(TerrainTiles(heights, 9, 9, 0.0f, {}).empty());
+}
+
+}  // namespace
+}  // namespace sk::meshgen
