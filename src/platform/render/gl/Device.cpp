@@ -111,6 +111,11 @@ void LocateTerrain(TerrainProgram& p) {
     p.peak = at("uPeak");
     p.levels = at("uLevels");
     p.scales = at("uScales");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.shadowMap = at("uShadowMap");
+    glUseProgram(p.id);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
 }
 
 }  // namespace
@@ -128,7 +133,8 @@ struct Device::Slot {
             for (const auto& row : d.meshes)
                 for (const MeshProgram& p : row)
                     if (p.id) glDeleteProgram(p.id);
-            for (GLuint p : {d.terrain.id, d.flat.id, d.sky.id, d.particle.id, d.quad.id, d.blit.id})
+            for (GLuint p : {d.terrains[0].id, d.terrains[1].id, d.flat.id, d.sky.id, d.particle.id,
+                             d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -176,14 +182,18 @@ bool Device::Init() {
             meshesBuilt = meshesBuilt && p.id;
         }
     }
-    terrain.id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain");
+    for (int shadowed = 0; shadowed < 2; ++shadowed) {
+        terrains[shadowed].id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain",
+                                     shadowed ? "#define RECEIVES_SHADOW 1\n" : "",
+                                     shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
+        meshesBuilt = meshesBuilt && terrains[shadowed].id;
+    }
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
     particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
     quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
     blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!meshesBuilt || !terrain.id || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id)
-        return false;
+    if (!meshesBuilt || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id) return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
     for (auto& row : meshes) {
@@ -209,7 +219,7 @@ bool Device::Init() {
             glUniform1i(p->shadowMap, 1);
         }
     }
-    LocateTerrain(terrain);
+    for (TerrainProgram& p : terrains) LocateTerrain(p);
     flat.model = at(flat.id, "uModel");
     flat.viewProj = at(flat.id, "uViewProj");
     flat.color = at(flat.id, "uColor");
@@ -231,8 +241,8 @@ bool Device::Init() {
     quad.texture = at(quad.id, "uTexture");
     blit.texture = at(blit.id, "uTexture");
     // Every sampler reads unit 0.
-    for (auto [program, location] : {std::pair{sky.id, sky.clouds}, std::pair{terrain.id, terrain.texture},
-                                     std::pair{quad.id, quad.texture}, std::pair{blit.id, blit.texture}}) {
+    for (auto [program, location] : {std::pair{sky.id, sky.clouds}, std::pair{quad.id, quad.texture},
+                                     std::pair{blit.id, blit.texture}}) {
         glUseProgram(program);
         glUniform1i(location, 0);
     }

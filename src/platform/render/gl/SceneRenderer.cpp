@@ -48,6 +48,8 @@ void SetTerrainFrame(const TerrainProgram& p, const render::CameraPass& pass, co
     glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
     glUniform3fv(p.fog, 1, glm::value_ptr(lighting.fog));
     glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+    if (p.shadowMatrix >= 0)
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(lighting.shadow.worldToMap));
 }
 
 void SetTerrainMaterial(Device& device, const TerrainProgram& p, const Material& m) {
@@ -142,12 +144,13 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, device.shadowTexture);
-        SetTerrainFrame(device.terrain, pass, lighting);
+        for (const TerrainProgram& p : device.terrains) SetTerrainFrame(p, pass, lighting);
         glActiveTexture(GL_TEXTURE0);
     }
     size_t calls = 0;
     const Material* lastMaterial = nullptr;
-    const MeshProgram* current = nullptr;  // the one bound last; null while the terrain's is
+    const MeshProgram* current = nullptr;  // the one bound last; null while a ground program is
+    const TerrainProgram* currentGround = flat ? nullptr : &device.terrains[1];
     bool culling = true;
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
@@ -158,9 +161,11 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
             if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
         } else if (m.shader == ShaderKind::Terrain) {
-            const TerrainProgram& p = device.terrain;
-            if (current) {
+            // Only the tiles the shadow can reach pay for looking it up.
+            const TerrainProgram& p = device.terrains[Reaches(lighting.shadow, s.center, s.radius) ? 1 : 0];
+            if (current || currentGround != &p) {
                 current = nullptr;
+                currentGround = &p;
                 glUseProgram(p.id);
                 lastMaterial = nullptr;
             }
@@ -178,6 +183,7 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             const MeshProgram* wanted = &device.meshes[m.mainTexture ? 1 : 0][shaded ? 1 : 0];
             if (wanted != current) {
                 current = wanted;
+                currentGround = nullptr;
                 glUseProgram(current->id);
                 lastMaterial = nullptr;  // material uniforms belong to each program
             }

@@ -1,7 +1,9 @@
 // GLSL of the ground (see TerrainMaterial.h); no version line, as in Shaders.h. Light, fog and the large
 // patches are worked out per vertex, which a smooth height field hides; the layer blend and the pattern are
 // per pixel, so coast, rock and snow lines follow the ground's real shape instead of its grid. One texture
-// fetch per pixel: on a software rasterizer each costs about as much as all the other shading.
+// fetch per pixel: on a software rasterizer each costs about as much as all the other shading. Built twice,
+// like the meshes: tiles the plane's shadow can reach take RECEIVES_SHADOW, which keeps the sun's light
+// apart so the fragment can take it away (kShadowVertexPart and kShadowFragmentPart go in front).
 #pragma once
 
 namespace sk::gl::shaders {
@@ -19,7 +21,8 @@ uniform vec3 uAmbient;
 uniform vec3 uFog;
 uniform vec4 uScales;
 out vec3 vWorld;
-out vec3 vLight;
+out vec3 vAmbient;
+out vec3 vSun;
 out float vSlope;
 out float vFog;
 out float vPatch;
@@ -30,9 +33,11 @@ void main() {
     vec2 q = world.xz * uScales.x;
     vPatch = 0.7 * sin(q.x + 1.7 * sin(0.63 * q.y)) * sin(1.31 * q.y + 1.3 * sin(0.77 * q.x));
     vec3 n = normalize(uNormalMatrix * aNormal);
-    vLight = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    vAmbient = uAmbient;
+    vSun = uLightColor * max(dot(n, -uLightDir), 0.0);
     vSlope = 1.0 - n.y;
     vWorld = world.xyz;
+    ShadowPrepare(world.xyz);
     float d = length(world.xyz - uCameraPos);
     vFog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
     gl_Position = uViewProj * world;
@@ -41,7 +46,8 @@ void main() {
 
 inline constexpr const char* kTerrainFragment = R"(
 in vec3 vWorld;
-in vec3 vLight;
+in vec3 vAmbient;
+in vec3 vSun;
 in float vSlope;
 in float vFog;
 in float vPatch;
@@ -71,7 +77,7 @@ void main() {
     vec3 c = mix(ground, uShore * (1.0 + k * 0.6 * p.g), shore);
     c = mix(c, uPeak * (1.0 + k * 0.3 * p.a), peak);
     c = mix(c, uRock * (1.0 + k * 1.2 * p.b), rock);
-    fragColor = vec4(mix(uFogColor, c * vLight, vFog), 1.0);
+    fragColor = vec4(mix(uFogColor, c * (vAmbient + vSun * SunVisibility()), vFog), 1.0);
 }
 )";
 
