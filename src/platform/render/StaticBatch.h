@@ -1,5 +1,5 @@
 // Many copies of one mesh with one material, for scenery that never moves: the copies are merged into one
-// mesh per square chunk of the ground, so a forest of hundreds of trees costs one draw call per chunk in
+// mesh per square chunk of the ground, so hundreds of copies of a prop cost one draw call per chunk in
 // view, and chunks outside the view are culled whole by their bounds.
 //
 //   sk::StaticBatch("Pines", art::Tree(9, art::TreeKind::Pine), material, transforms, 256.0f);

@@ -1,5 +1,5 @@
 // A height field cut into square tiles, each its own mesh, so the renderer culls what the camera does not
-// see and a far ring of ground can be drawn at a coarser level of detail.
+// see and a far band of ground can be drawn at a coarser level of detail.
 //
 //   auto tiles = sk::meshgen::TerrainTiles(heights, columns, rows, cellSize, {.tileCells = 16});
 //   for (auto& tile : tiles) MakeObject(std::move(tile.mesh));   // already in world coordinates

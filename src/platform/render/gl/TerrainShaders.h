@@ -1,9 +1,10 @@
 // GLSL of the ground (see TerrainMaterial.h); no version line, as in Shaders.h. Light, fog and the large
 // patches are worked out per vertex, which a smooth height field hides; the layer blend and the pattern are
-// per pixel, so coast, rock and snow lines follow the ground's real shape instead of its grid. One texture
-// fetch per pixel: on a software rasterizer each costs about as much as all the other shading. Built twice,
-// like the meshes: tiles the plane's shadow can reach take RECEIVES_SHADOW, which keeps the sun's light
-// apart so the fragment can take it away (kShadowVertexPart and kShadowFragmentPart go in front).
+// per pixel, so the borders between layers (shore, rock, high ground) follow the ground's real shape
+// instead of its grid. One texture fetch per pixel: on a software rasterizer each costs about as much as
+// all the other shading. Built twice, like the meshes: tiles the plane's shadow can reach take
+// RECEIVES_SHADOW, which keeps the sun's light apart so the fragment can take it away (kShadowVertexPart
+// and kShadowFragmentPart go in front).
 #pragma once
 
 namespace sk::gl::shaders {
