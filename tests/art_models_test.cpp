@@ -145,7 +145,7 @@ struct NamedShape {
 // odd one out: short, fat, big propeller, low wing.
 std::vector<NamedShape> PlaneShapes() {
     std::vector<NamedShape> shapes;
-    for (const PlaneSpec& spec : PlaneCatalog::All()) shapes.push_back({spec.name, spec.shape});
+    for (const PlaneRecord& plane : PlaneCatalog::All()) shapes.push_back({plane.name, plane.shape});
     PlaneShape stubby;
     stubby.fuselageLength = 3.5f;
     stubby.fuselageRadius = 0.7f;
@@ -169,13 +169,13 @@ TEST(ArtPlane, TheCatalogueCoversEveryKindOfPlane) {
     std::set<PlaneEngine> engines;
     std::set<int> wingCounts;
     bool highWing = false, lowWing = false;
-    for (const PlaneSpec& spec : PlaneCatalog::All()) {
-        gears.insert(spec.shape.gear);
-        tails.insert(spec.shape.tail);
-        engines.insert(spec.shape.engine);
-        wingCounts.insert(spec.shape.wingCount);
-        highWing = highWing || spec.shape.wingY > spec.shape.fuselageRadius * 0.5f;
-        lowWing = lowWing || spec.shape.wingY < 0.0f;
+    for (const PlaneRecord& plane : PlaneCatalog::All()) {
+        gears.insert(plane.shape.gear);
+        tails.insert(plane.shape.tail);
+        engines.insert(plane.shape.engine);
+        wingCounts.insert(plane.shape.wingCount);
+        highWing = highWing || plane.shape.wingY > plane.shape.fuselageRadius * 0.5f;
+        lowWing = lowWing || plane.shape.wingY < 0.0f;
     }
     EXPECT_EQ(gears.size(), 3u);
     EXPECT_EQ(tails.size(), 3u);
@@ -364,11 +364,11 @@ TEST(ArtPlane, SilhouettesTellATweakFromAnotherKindOfPlane) {
 }
 
 TEST(ArtPlane, TheTenPlanesAreTenKindsFromBehindOrFromAbove) {
-    const std::vector<PlaneSpec>& planes = PlaneCatalog::All();
+    const std::vector<PlaneRecord>& planes = PlaneCatalog::All();
     ASSERT_EQ(planes.size(), static_cast<size_t>(PlaneCatalog::kPlaneCount));
     std::vector<Silhouette> behind, above;
-    for (const PlaneSpec& spec : planes) {
-        const PlaneModel model = BuildPlane(spec.shape);
+    for (const PlaneRecord& plane : planes) {
+        const PlaneModel model = BuildPlane(plane.shape);
         behind.push_back(SilhouetteOf(model, 1));
         above.push_back(SilhouetteOf(model, 2));
     }

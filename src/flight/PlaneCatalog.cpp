@@ -101,8 +101,8 @@ art::PlaneShape ReadShape(const sk::DataReader& s) {
     return shape;
 }
 
-PlaneSpec ReadPlane(const sk::DataReader& p) {
-    PlaneSpec planeData;
+PlaneRecord ReadPlane(const sk::DataReader& p) {
+    PlaneRecord planeData;
     planeData.name = p.Text("name");
     planeData.price = p.Integer("price", 0, kMaxPrice);
     const sk::DataReader f = p.Child("flight");
@@ -153,7 +153,7 @@ std::string Label(const sk::DataReader& entry, std::size_t index) {
 
 // The game's own file, read once: the planes, or the one line saying why there are none.
 struct GamePlanes {
-    std::vector<PlaneSpec> planes;
+    std::vector<PlaneRecord> planes;
     std::string error;
 };
 
@@ -170,9 +170,9 @@ const GamePlanes& Game() {
 
 }  // namespace
 
-std::vector<PlaneSpec> PlaneCatalog::Load(const std::string& path) {
+std::vector<PlaneRecord> PlaneCatalog::Load(const std::string& path) {
     const sk::DataReader file = sk::DataReader::Load(path);
-    std::vector<PlaneSpec> planes;
+    std::vector<PlaneRecord> planes;
     const auto entries = file.Array("planes", kMaxPlanes);
     for (std::size_t i = 0; i < entries.size(); ++i)
         planes.push_back(ReadPlane(entries[i].Named(Label(entries[i], i))));
@@ -187,7 +187,7 @@ sk::Status PlaneCatalog::Preload() {
     return sk::Success();
 }
 
-const std::vector<PlaneSpec>& PlaneCatalog::All() {
+const std::vector<PlaneRecord>& PlaneCatalog::All() {
     // The binary stops at Preload; anything else that reaches a broken file hears about it once.
     [[maybe_unused]] static const bool reported = [] {
         if (!Game().error.empty()) sk::log::Error("{}", Game().error);

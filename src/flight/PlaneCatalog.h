@@ -21,7 +21,7 @@ struct PlaneWheel {
     float radius = 0.3f;
 };
 
-struct PlaneSpec {
+struct PlaneRecord {
     std::string name;
     int price = 0;
     Flight flight;
@@ -40,11 +40,11 @@ struct PlaneSpec {
 class PlaneCatalog {
 public:
     // Parses a planes file; throws sk::DataError naming the file, the plane and the field.
-    static std::vector<PlaneSpec> Load(const std::string& path);
+    static std::vector<PlaneRecord> Load(const std::string& path);
     // Loads the game's planes (assets/planes.json) now; a broken file fails with its one-line data error.
     // The binary calls this before it opens the store or builds a scene, so bad data ends the run there.
     static sk::Status Preload();
     // The game's planes, loaded once. A broken file is reported once and gives no planes.
-    static const std::vector<PlaneSpec>& All();
+    static const std::vector<PlaneRecord>& All();
     static constexpr int kPlaneCount = 10;
 };

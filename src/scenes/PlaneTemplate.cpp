@@ -38,7 +38,7 @@ sk::GameObject* AddPart(sk::GameObject& model, art::PlanePart part) {
     return object;
 }
 
-void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
+void BuildPlane(sk::GameObject& root, const PlaneRecord& planeData) {
     root.SetLayer(kPlaneLayer);
     auto* body = root.AddComponent<sk::Rigidbody>();
     body->mass = planeData.mass;
@@ -99,11 +99,11 @@ void BuildPlane(sk::GameObject& root, const PlaneSpec& planeData) {
 
 }  // namespace
 
-float PlaneGroundOffset(const PlaneSpec& planeData) {
+float PlaneGroundOffset(const PlaneRecord& planeData) {
     return art::BuildPlane(planeData.shape).groundY;
 }
 
-sk::Template PlaneTemplate(const PlaneSpec& planeData) {
+sk::Template PlaneTemplate(const PlaneRecord& planeData) {
     return sk::Template{planeData.name, [planeData](sk::GameObject& root) { BuildPlane(root, planeData); }};
 }
 

@@ -9,8 +9,8 @@ namespace scenes {
 // the ground and not the plane.
 inline constexpr int kPlaneLayer = 2;
 
-sk::Template PlaneTemplate(const PlaneSpec& planeData);
+sk::Template PlaneTemplate(const PlaneRecord& planeData);
 // The generated model's lowest wheel point below the plane's origin (negative).
-float PlaneGroundOffset(const PlaneSpec& planeData);
+float PlaneGroundOffset(const PlaneRecord& planeData);
 
 }  // namespace scenes

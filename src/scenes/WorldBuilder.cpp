@@ -113,7 +113,7 @@ sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
         sk::log::Error("no plane {} in the catalogue ({} planes)", index, planes.size());
         return nullptr;
     }
-    const PlaneSpec& planeData = planes[index];
+    const PlaneRecord& planeData = planes[index];
     const glm::vec3 at =
         world.runwayStart + glm::vec3(0.0f, heightAbove - PlaneGroundOffset(planeData) + 0.02f, 0.0f);
     return sk::Instantiate(PlaneTemplate(planeData), at,
