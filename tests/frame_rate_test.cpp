@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/Mathf.h"
-#include "support/BinaryRun.h"
+#include "support/Skylark.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -70,10 +70,10 @@ struct FlightEnd {
 FlightEnd FlyManoeuvre(int fps) {
     test::TempDir dir;
     const std::string trace = dir.Path() + "/trace.jsonl";
-    const test::BinaryRun run = test::RunSkylark(
-        "--headless --fps " + std::to_string(fps) + " --scene TestGroundAir --script " +
-        Script("frame_rate_manoeuvre.txt") + " --trace " + trace + " --data-dir " + dir.Path());
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const test::ProcessRun run =
+        test::Skylark("--headless --fps " + std::to_string(fps) + " --scene TestGroundAir --script " +
+                      Script("frame_rate_manoeuvre.txt") + " --trace " + trace + " --data-dir " + dir.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     std::ifstream in(trace);
     std::string line;
     FlightEnd end;
@@ -115,16 +115,16 @@ INSTANTIATE_TEST_SUITE_P(Rates, FrameRate, ::testing::Values(30, 60, 90, 144),
 TEST(FpsOption, TakesAWholeNumberFrom1To1000AndRejectsAnythingElseInOneLine) {
     test::TempDir dir;
     for (const std::string value : {"0", "1001", "-5", "2.5", "abc", "010", "0x10", "60x"}) {
-        const test::BinaryRun run =
-            test::RunSkylark("--headless --frames 2 --fps " + value + " --data-dir " + dir.Path());
-        EXPECT_EQ(run.exitCode, 2) << value << ": " << run.out;
-        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << value << ": " << run.out;
-        EXPECT_NE(run.out.find("--fps"), std::string::npos) << value << ": " << run.out;
+        const test::ProcessRun run =
+            test::Skylark("--headless --frames 2 --fps " + value + " --data-dir " + dir.Path());
+        EXPECT_EQ(run.exitCode, 2) << value << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << value << ": " << run.out;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << value << ": " << run.err;
+        EXPECT_NE(run.err.find("--fps"), std::string::npos) << value << ": " << run.err;
     }
     for (const std::string value : {"1", "1000"})
         EXPECT_EQ(
-            test::RunSkylark("--headless --frames 2 --fps " + value + " --data-dir " + dir.Path()).exitCode,
-            0)
+            test::Skylark("--headless --frames 2 --fps " + value + " --data-dir " + dir.Path()).exitCode, 0)
             << value;
 }
 
