@@ -12,6 +12,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
 #include "state/StaticVariables.h"
+#include "ui/Texts.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,10 @@ int RunGame(const Options& options) {
     // Bad data ends the run here, before the store is opened or a scene is built.
     if (const sk::Status planes = PlaneCatalog::Preload(); !planes) {
         std::cerr << "skylark: " << planes.Error() << "\n";
+        return 2;
+    }
+    if (const sk::Status texts = Texts::Preload(); !texts) {
+        std::cerr << "skylark: " << texts.Error() << "\n";
         return 2;
     }
     auto world = scenes::LoadWorld(options.world.empty() ? scenes::kDefaultWorld : options.world);

@@ -176,6 +176,15 @@ std::vector<DataReader> DataReader::Array(const std::string& key, std::size_t ma
     return items;
 }
 
+std::vector<std::string> DataReader::Keys(std::size_t maxItems) const {
+    if (value_->size() > maxItems)
+        throw DataError(
+            fmt::format("{}: expected at most {} entries, found {}", where_, maxItems, value_->size()));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : value_->items()) keys.push_back(key);
+    return keys;
+}
+
 std::vector<std::string> DataReader::TextArray(const std::string& key, std::size_t maxItems) const {
     const auto& v = List(key, maxItems, "texts");
     std::vector<std::string> items;

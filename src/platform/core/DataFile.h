@@ -34,6 +34,8 @@ public:
     DataReader Named(const std::string& record) const;
     const std::string& Where() const { return where_; }
     bool Has(const std::string& key) const;
+    // The member names of this object, sorted; more than maxItems is an error.
+    std::vector<std::string> Keys(std::size_t maxItems) const;
 
     // A finite number from min to max (inclusive); the fallback form is for optional fields.
     float Number(const std::string& key, float min, float max) const;
