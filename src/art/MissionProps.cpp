@@ -36,8 +36,9 @@ sk::MeshData Ring(float radius, const glm::vec4& color) {
 sk::MeshData ZoneMarker(float radius, const glm::vec4& color) {
     sk::MeshData mesh;
     // The band is a flattened torus lying on the ground.
-    sk::MeshData band = mg::Torus(radius, radius * 0.06f, 48, 6, color);
-    mesh.Append(band, glm::scale(Turned({0, 0.3f, 0}, 90.0f, {1, 0, 0}), {1.0f, 1.0f, 0.25f}));
+    const float tube = radius * 0.06f, flatten = 0.25f;
+    sk::MeshData band = mg::Torus(radius, tube, 48, 6, color);
+    mesh.Append(band, glm::scale(Turned({0, tube * flatten, 0}, 90.0f, {1, 0, 0}), {1.0f, 1.0f, flatten}));
     mesh.Append(mg::Cylinder(1.2f, 60.0f, 10, glm::mix(color, glm::vec4(1.0f), 0.3f)), At({0, 30.0f, 0}));
     mesh.Append(mg::Cone(5.0f, 8.0f, 12, color), Turned({0, 68.0f, 0}, 180.0f, {1, 0, 0}));
     return mesh;
@@ -46,14 +47,13 @@ sk::MeshData ZoneMarker(float radius, const glm::vec4& color) {
 sk::MeshData Boost(float size) {
     sk::MeshData mesh;
     const glm::vec4 blue{0.2f, 0.75f, 1.0f, 1.0f};
-    const std::vector<glm::vec2> chevron{{-0.5f, -0.2f}, {0.0f, 0.3f},  {0.5f, -0.2f},
-                                         {0.5f, 0.05f},  {0.0f, 0.55f}, {-0.5f, 0.05f}};
-    std::vector<glm::vec2> outline;
-    for (const glm::vec2& p : chevron) outline.push_back(p * size);
-    for (int k = 0; k < 3; ++k)
-        // Each prism lies in x-y; turned flat so the chevrons point along +z.
-        mesh.Append(mg::Prism(outline, size * 0.15f, blue),
-                    Turned({0.0f, 0.0f, (static_cast<float>(k) - 1.0f) * size * 0.4f}, -90.0f, {1, 0, 0}));
+    const glm::vec3 arm{size * 0.12f, size * 0.12f, size * 0.55f};
+    // Each chevron is two arms meeting at its point, ahead along +z.
+    for (int k = 0; k < 3; ++k) {
+        const float z = (static_cast<float>(k) - 1.0f) * size * 0.4f;
+        for (const float side : {-1.0f, 1.0f})
+            mesh.Append(mg::Box(arm, blue), Turned({side * size * 0.2f, 0.0f, z}, side * 35.0f, {0, 1, 0}));
+    }
     return mesh;
 }
 

@@ -5,11 +5,13 @@
 
 #include "art/MissionProps.h"
 #include "art/Props.h"
+#include "hud/AutoDestroy.h"
 #include "hud/ColorValue.h"
 #include "hud/MovingAndRotatingObjects.h"
 #include "hud/RotateFan.h"
 #include "missions/Level2.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -56,6 +58,17 @@ glm::vec3 LevelGround::Air(const LevelSpot& spot) const {
 
 glm::vec3 LevelGround::OnGround(const LevelSpot& spot) const {
     return {spot.at.x, Surface(spot.at), spot.at.y};
+}
+
+const sk::Template& DropBoxTemplate() {
+    static const sk::Template box{"SupplyBox", [](sk::GameObject& root) {
+                                      root.SetTag("SupplyBox");
+                                      Look(&root, art::Crate(2.0f), "SupplyBox");
+                                      root.AddComponent<sk::BoxCollider>(glm::vec3(0.0f), glm::vec3(2.0f));
+                                      root.AddComponent<sk::Rigidbody>()->mass = 5.0f;
+                                      root.AddComponent<AutoDestroy>();
+                                  }};
+    return box;
 }
 
 float YawTowards(glm::vec2 from, glm::vec2 to) {

@@ -5,6 +5,7 @@
 
 #include "missions/LevelFile.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
 #include "scenes/Placement.h"
 
 namespace scenes {
@@ -26,6 +27,10 @@ sk::GameObject* MakeBoost(const glm::vec3& at, sk::Transform* parent);
 sk::GameObject* MakeZone(const char* tag, const glm::vec3& ground, float radius, float reach,
                          const glm::vec4& color, sk::Transform* parent);
 sk::GameObject* MakeMover(const LevelMover& mover, const LevelGround& ground, sk::Transform* parent);
+
+// The supply box five of which fall at every drop: it lands, rests and clears itself away after 6 s. Its
+// tag keeps the plane's crash volumes from taking it for scenery.
+const sk::Template& DropBoxTemplate();
 
 // The heading (degrees about y) of the way from `from` to `to`.
 float YawTowards(glm::vec2 from, glm::vec2 to);
