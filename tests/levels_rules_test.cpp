@@ -287,4 +287,36 @@ TEST_F(LevelRules, BonusStarsAndBoostsArePaidOnce) {
     EXPECT_FALSE(OnRadar(boost));
 }
 
+// The real plane of the test ground, standing on the runway, with its own trigger handler and volumes: what
+// the physics reports when a pick-up overlaps several of its volumes at once.
+TEST_F(LevelRules, ThePlanesOwnVolumesCountTwoStarsInOneStepOnceEach) {
+    sk::GameObject* plane = manager->_currentFlightGameObject.Get();
+    ASSERT_NE(plane, nullptr);
+    ASSERT_NE(plane->GetComponent<TriggerScript>(), nullptr);
+    sk::GameObject* level = sk::GameObject::Create("Level4");
+    level->SetActive(false);
+    auto* script = level->AddComponent<Level4>();
+    std::vector<sk::GameObject*> stars;
+    for (int k = 0; k < 3; ++k) {
+        stars.push_back(Target("LevelStar"));
+        // Big enough to take in the whole plane: every one of its volumes touches it.
+        stars.back()->GetComponent<sk::BoxCollider>()->SetSize(glm::vec3(40.0f));
+        stars.back()->GetTransform().SetPosition({0.0f, -500.0f, 0.0f});
+        script->_stars.push_back(stars.back());
+    }
+    script->_stars.push_back(Target("RocksRing"));
+    level->SetActive(true);
+    game.Frames(1);
+    ASSERT_EQ(script->StarsCount(), 4);
+
+    stars[0]->GetTransform().SetPosition(plane->GetTransform().Position());
+    stars[1]->GetTransform().SetPosition(plane->GetTransform().Position());
+    game.Frames(3);
+    EXPECT_EQ(script->StarsCount(), 2) << "two stars in one step, each counted once";
+    stars[2]->GetTransform().SetPosition(plane->GetTransform().Position());
+    game.Frames(3);
+    EXPECT_EQ(script->StarsCount(), 1);
+    EXPECT_EQ(PopUp(), Texts::Get("level.throughRing"));
+}
+
 }  // namespace
