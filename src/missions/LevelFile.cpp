@@ -13,9 +13,9 @@
 
 namespace {
 
-// What every level must leave a pilot: a plane cruises at about 35 units a second (the slowest planes at
-// full throttle do 45), a take-off from the runway costs about 15 s, and a quarter of the limit is spare.
-constexpr float kCruise = 35.0f;
+// What every level must leave a pilot: a plane cruises at 25 units a second (the slowest planes at full
+// throttle do about 30), a take-off from the runway costs about 15 s, and a quarter of the limit is spare.
+constexpr float kCruise = 25.0f;
 constexpr float kTakeOff = 15.0f;
 constexpr float kSpare = 0.25f;
 // Targets sit between the tree tops and the clouds, and no turn between two of them is sharper than this.
