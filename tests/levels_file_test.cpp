@@ -103,7 +103,7 @@ const std::vector<BrokenCase> kBroken{
     {"MoverOfNoKnownProp",
      1,
      [](auto& j) {
-         j["movers"] = {{{"prop", "ufo"}, {"x", 300}, {"z", 300}, {"height", 0}}};
+         j["movers"] = {{{"prop", "ufo"}, {"x", 300}, {"z", 300}}};
      },
      {"'movers[0].prop'", "balloon"}},
 };

@@ -46,31 +46,34 @@ Land ReadLand(const sk::DataReader& file, const std::string& world) {
     const sk::DataReader terrain = layout.Child("terrain");
     const sk::DataReader runway = terrain.Child("runway");
     Land land;
-    land.size = {
-        static_cast<float>(terrain.Integer("columns", 2, 1024) - 1) * terrain.Number("cellSize", 1, 32),
-        static_cast<float>(terrain.Integer("rows", 2, 1024) - 1) * terrain.Number("cellSize", 1, 32)};
+    const float cell = terrain.Number("cellSize", 1, 32);
+    land.size = {static_cast<float>(terrain.Integer("columns", 2, 1024) - 1) * cell,
+                 static_cast<float>(terrain.Integer("rows", 2, 1024) - 1) * cell};
     land.runwayCentre = {runway.Number("x", 0, 1e5f), runway.Number("z", 0, 1e5f)};
     land.runwayHalf = {runway.Number("width", 1, 1e4f) * 0.5f, runway.Number("length", 1, 1e4f) * 0.5f};
     return land;
 }
 
-LevelSpot ReadSpot(const sk::DataReader& r, const Land& land, float minHeight, float maxHeight,
-                   float minRadius = 0.0f, float maxRadius = 0.0f) {
+// A place on the land, off its edge.
+LevelSpot Place(const sk::DataReader& r, const Land& land) {
     LevelSpot spot;
     spot.at = {r.Number("x", kEdge, land.size.x - kEdge), r.Number("z", kEdge, land.size.y - kEdge)};
-    spot.height = r.Number("height", minHeight, maxHeight);
-    if (maxRadius > 0.0f) spot.radius = r.Number("radius", minRadius, maxRadius);
+    return spot;
+}
+
+LevelSpot Raised(const sk::DataReader& r, const Land& land, float maxHeight) {
+    LevelSpot spot = Place(r, land);
+    spot.height = r.Number("height", kMinHeight, maxHeight);
     return spot;
 }
 
 LevelSpot AirSpot(const sk::DataReader& r, const Land& land) {
-    return ReadSpot(r, land, kMinHeight, kMaxHeight);
+    return Raised(r, land, kMaxHeight);
 }
 
 // A zone on the ground: its volume reaches up through every height a target may have.
 LevelSpot GroundZone(const sk::DataReader& r, const Land& land) {
-    LevelSpot spot;
-    spot.at = {r.Number("x", kEdge, land.size.x - kEdge), r.Number("z", kEdge, land.size.y - kEdge)};
+    LevelSpot spot = Place(r, land);
     spot.radius = r.Number("radius", 15.0f, 120.0f);
     return spot;
 }
@@ -100,8 +103,7 @@ LevelMover ReadMover(const sk::DataReader& m, const Land& land) {
         m, "prop",
         {{"balloon", MoverProp::Balloon}, {"windmill", MoverProp::Windmill}, {"beacon", MoverProp::Beacon}});
     // Balloons float; windmills and beacons stand on the ground.
-    mover.spot = mover.prop == MoverProp::Balloon ? ReadSpot(m, land, kMinHeight, 300.0f)
-                                                  : ReadSpot(m, land, 0.0f, 0.0f);
+    mover.spot = mover.prop == MoverProp::Balloon ? Raised(m, land, 300.0f) : Place(m, land);
     mover.sway = m.Number("sway", 0.0f, 100.0f, 0.0f);
     mover.bob = m.Number("bob", 0.0f, 100.0f, 0.0f);
     mover.turn = m.Number("turn", -360.0f, 360.0f, 0.0f);
@@ -250,7 +252,7 @@ LevelData LevelFile::Load(const std::string& path) {
             CheckRoute(file, level, "mission.stars", true);
             break;
         case MissionKind::Rescue:
-            level.boat = ReadSpot(mission.Child("boat"), land, 0.0f, 0.0f);
+            level.boat = Place(mission.Child("boat"), land);
             level.fire = GroundZone(mission.Child("fire"), land);
             level.rescueDrop = GroundZone(mission.Child("rescueDrop"), land);
             level.flyover = AirSpot(mission.Child("flyover"), land);
