@@ -9,6 +9,7 @@
 #include "app/Session.h"
 #include "app/UserText.h"
 #include "flight/PlaneCatalog.h"
+#include "missions/LevelFile.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
 #include "state/StaticVariables.h"
@@ -41,6 +42,10 @@ int RunGame(const Options& options) {
     auto world = scenes::LoadWorld(options.world.empty() ? scenes::kDefaultWorld : options.world);
     if (!world) {
         std::cerr << "skylark: " << world.Error() << "\n";
+        return 2;
+    }
+    if (const sk::Status levels = LevelFile::Preload(); !levels) {
+        std::cerr << "skylark: " << levels.Error() << "\n";
         return 2;
     }
     if (!options.headless && !DisplayAvailable()) {

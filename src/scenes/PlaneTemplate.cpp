@@ -7,6 +7,7 @@
 #include "flight/FlightControllWithPhysics.h"
 #include "flight/FlightProperties.h"
 #include "flight/FlightsWingsController.h"
+#include "missions/TriggerScript.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -75,6 +76,7 @@ void BuildPlane(sk::GameObject& root, const PlaneRecord& planeData) {
     sk::GameObject* mission = Child(root, "MissionTrigger");
     mission->AddComponent<sk::BoxCollider>(planeData.missionTrigger.center, planeData.missionTrigger.size)
         ->SetTrigger(true);
+    root.AddComponent<TriggerScript>();
     for (size_t i = 0; i < planeData.wheels.size(); ++i) {
         const PlaneWheel& w = planeData.wheels[i];
         sk::GameObject* wheel = Child(root, "Wheel" + std::to_string(i));
