@@ -2,9 +2,14 @@
 
 #include "flight/FlightsWingsController.h"
 #include "frontend/SoundsManager.h"
+#include "hud/RadarDisplay.h"
+#include "hud/UIManager.h"
 #include "missions/GameManager.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
+#include "ui/ClickEventManager.h"
+#include "ui/ClickTargets.h"
+#include "ui/GUIClickEvent.h"
 
 namespace state {
 
@@ -13,6 +18,11 @@ void ResetGameStatics() {
     GameManager::statics = {};
     SoundsManager::statics = {};
     FlightsWingsController::statics = {};
+    UIManager::statics = {};
+    RadarDisplay::statics = {};
+    GUIClickEvent::statics = {};
+    ClickEventManager::statics = {};
+    ClickTargets::statics = {};
 }
 
 void InstallResetList() {
