@@ -2,8 +2,10 @@
 // following the plane only while the run is played, and the brake and landing-gear switches.
 #include <gtest/gtest.h>
 
+#include "hud/ScoreDisplay.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "support/HudFixture.h"
 
 namespace {
@@ -141,6 +143,34 @@ TEST_F(HudDisplay, PopUpTakesTheTextAndSlidesInThenOutUnlessItStays) {
     hud->ShowPopUp("land here", true);
     game.Seconds(4.0f);
     EXPECT_NEAR(banner->GetTransform().Position().y, home, 1e-3f) << "stays shown";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudScoreBoard, BoardsOneToThreeShowTheFixedScoresAndKeepTheBestTimeAtMost200) {
+    test::TestGame game;
+    auto* board = sk::GameObject::Create("Board")->AddComponent<ScoreDisplay>();
+    sk::ui::Text total, best, yours;
+    board->_total = &total;
+    board->_best = &best;
+    board->_your = &yours;
+    board->Test(4);
+    EXPECT_EQ(total.text, "") << "no board 4";
+    EXPECT_FALSE(sk::PlayerPrefs::HasKey("BestTimeLevel4"));
+    board->Test(1);
+    EXPECT_EQ((std::vector<std::string>{total.text, best.text, yours.text}),
+              (std::vector<std::string>{"500", "200", "200"}));
+    EXPECT_EQ(sk::PlayerPrefs::GetInt("BestTimeLevel1"), 200);
+    const std::pair<int, int> stored[] = {{150, 150},
+                                          {201, 200}};  // a better time stays, a worse one is capped
+    for (const auto& [before, shown] : stored) {
+        sk::PlayerPrefs::SetInt("BestTimeLevel2", before);
+        board->Test(2);
+        EXPECT_EQ(best.text, std::to_string(shown)) << before;
+        EXPECT_EQ(sk::PlayerPrefs::GetInt("BestTimeLevel2"), shown);
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void BuildHudControls(sk::GameObject* playArea, UIManager& ui) {
     ui.landing =
         RoundButton("landing gear", playArea, {1.0f, 0.0f}, {-360.0f, 90.0f}, 100.0f, ui.landingGlow);
     sk::ui::Image* pause =
-        RoundButton("pause", playArea, {1.0f, 1.0f}, {-70.0f, -70.0f}, 80.0f, art::PauseButton(128));
+        RoundButton("pause", playArea, {1.0f, 1.0f}, {-30.0f, -30.0f}, 80.0f, art::PauseButton(128));
     BindToSession(pause->GetGameObject(), "OnLevelPause");
 
     ui.dropButton = DropButton("DropButton", playArea, "hud.drop", "Drop", {0.45f, 0.3f, 0.1f, 0.85f});
