@@ -152,10 +152,10 @@ namespace {
 TEST(HudScoreBoard, BoardsOneToThreeShowTheFixedScoresAndKeepTheBestTimeAtMost200) {
     test::TestGame game;
     auto* board = sk::GameObject::Create("Board")->AddComponent<ScoreDisplay>();
-    sk::ui::Text total, best, yours;
-    board->_total = &total;
-    board->_best = &best;
-    board->_your = &yours;
+    auto label = [](const char* name) { return sk::GameObject::Create(name)->AddComponent<sk::ui::Text>(); };
+    sk::ui::Text& total = *(board->_total = label("Total"));
+    sk::ui::Text& best = *(board->_best = label("Best"));
+    sk::ui::Text& yours = *(board->_your = label("Yours"));
     board->Test(4);
     EXPECT_EQ(total.text, "") << "no board 4";
     EXPECT_FALSE(sk::PlayerPrefs::HasKey("BestTimeLevel4"));

@@ -66,7 +66,7 @@ TEST_F(HudRadar, HundredTargetsAreSplitLikeTheirDistancesSayAndDestroyedOnesDrop
     std::vector<sk::GameObject*> all;
     for (int i = 0; i < 100; ++i) {
         const float a = i * 0.7f, d = 20.0f + i * 9.0f;  // 20 .. 911 units
-        all.push_back(Target("t" + std::to_string(i), {std::sin(a) * d, (i % 7) * 3.0f, std::cos(a) * d}));
+        all.push_back(Target("target", {std::sin(a) * d, (i % 7) * 3.0f, std::cos(a) * d}));
     }
     for (int round = 0; round < 3; ++round) {
         plane->GetTransform().SetPosition({100.0f + round * 150.0f, 50.0f, 100.0f});
