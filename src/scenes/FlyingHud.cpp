@@ -1,6 +1,8 @@
 #include "scenes/FlyingHud.h"
 
 #include "flight/Slider.h"
+#include "hud/HudKeys.h"
+#include "hud/UIManager.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/Image.h"
@@ -8,30 +10,15 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/UiLayer.h"
 #include "scenes/HudArt.h"
+#include "scenes/HudParts.h"
+#include "scenes/HudSections.h"
+#include "ui/ClickEventManager.h"
+#include "ui/GUIClickEvent.h"
 #include "ui/MoveUIBase.h"
 #include "ui/UIAnimation.h"
 
 namespace scenes {
 namespace {
-
-sk::GameObject* UiObject(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 pivot,
-                         glm::vec2 position, glm::vec2 size) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
-}
-
-sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite,
-                        glm::vec4 color = glm::vec4(1.0f)) {
-    auto* image = o->AddComponent<sk::ui::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    return image;
-}
 
 // Throttle layout (reference pixels of 1280 x 800): the track runs from world height -3.5 (120 px
 // above the bottom edge) up 200 px; the touch area covers the lower 45 % of the right edge.
@@ -75,6 +62,7 @@ void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
     text->alignment = sk::ui::TextAnchor::MiddleCenter;
     text->color = {1.0f, 0.97f, 0.85f, 1.0f};
     text->raycastTarget = false;
+    hud.ui->popUpGuiText = text;
     // It waits two units above its place and slides down into view as the flight begins.
     auto* slide = banner->AddComponent<MoveUIBase>();
     slide->yDir = true;
@@ -84,6 +72,7 @@ void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
     slide->delay = 0.4f;
     slide->effectType = sk::Ease::easeOutBack;
     slide->directPlay = true;
+    hud.ui->sidePopUpTop = slide;
     hud.banner = banner;
 }
 
@@ -122,9 +111,25 @@ FlyingHud BuildFlyingHud() {
     hud.canvas = sk::ui::CreateObject("HUD");
     hud.canvas->AddComponent<sk::ui::Canvas>();
     hud.canvas->AddComponent<sk::ui::CanvasScaler>()->matchWidthOrHeight = 1.0f;
-    BuildThrottle(hud.canvas, hud);
+    hud.ui = hud.canvas->AddComponent<UIManager>();
+    hud.playArea = UiObject("PlayArea", hud.canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* area = hud.playArea->GetComponent<sk::ui::RectTransform>();
+    area->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    area->SetSizeDelta({0.0f, 0.0f});
+    hud.ui->playArea = hud.playArea;
+    BuildHudGauges(hud.canvas, hud.playArea, *hud.ui);
+    BuildHudControls(hud.playArea, *hud.ui);
+    hud.radar = BuildRadar(hud.playArea);
+    BuildThrottle(hud.playArea, hud);
     BuildBanner(hud.canvas, hud);
     BuildEngineIndicators(hud);
+    BuildPauseScreen(hud.canvas, *hud.ui);
+
+    // The click layer gathers the images present now, so it comes last.
+    sk::GameObject* clicks = sk::GameObject::Create("ClickEvents");
+    clicks->AddComponent<GUIClickEvent>();
+    clicks->AddComponent<ClickEventManager>();
+    clicks->AddComponent<HudKeys>();
     return hud;
 }
 

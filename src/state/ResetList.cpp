@@ -7,6 +7,9 @@
 #include "missions/GameManager.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
+#include "ui/ClickEventManager.h"
+#include "ui/ClickTargets.h"
+#include "ui/GUIClickEvent.h"
 
 namespace state {
 
@@ -17,6 +20,9 @@ void ResetGameStatics() {
     FlightsWingsController::statics = {};
     RadarDisplay::statics = {};
     UIManager::statics = {};
+    GUIClickEvent::statics = {};
+    ClickEventManager::statics = {};
+    ClickTargets::statics = {};
 }
 
 void InstallResetList() {

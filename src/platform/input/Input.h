@@ -19,6 +19,7 @@ struct Touch {
     glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
     glm::vec2 deltaPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
+    bool mouse = false;  // made by the mouse's button 0, not by a finger
 };
 
 enum class Key {

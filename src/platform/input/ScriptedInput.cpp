@@ -14,7 +14,7 @@ void ScriptedInput::TouchEnd(int fingerId) {
     touchEvents_.push_back({TouchEvent::End, fingerId, {}});
 }
 void ScriptedInput::PointerDown(glm::vec2 position) {
-    TouchBegin(0, position);
+    touchEvents_.push_back({TouchEvent::Begin, 0, position, true});
 }
 void ScriptedInput::PointerMove(glm::vec2 position) {
     TouchMove(0, position);
@@ -46,10 +46,12 @@ void ScriptedInput::Poll(InputState& state, float dt) {
                                [&](const Touch& t) { return t.fingerId == e.fingerId; });
         if (e.kind == TouchEvent::Begin) {
             if (it == state.touches.end()) {
-                state.touches.push_back({e.fingerId, e.position, glm::vec2(0.0f), TouchPhase::Began});
+                state.touches.push_back(
+                    {e.fingerId, e.position, glm::vec2(0.0f), TouchPhase::Began, e.mouse});
             } else {
                 it->phase = TouchPhase::Began;
                 it->position = e.position;
+                it->mouse = e.mouse;
             }
             touchedThisFrame.insert(e.fingerId);
         } else if (it != state.touches.end()) {

@@ -33,6 +33,7 @@ private:
         enum Kind { Begin, Move, End } kind;
         int fingerId;
         glm::vec2 position;
+        bool mouse = false;
     };
     std::deque<TouchEvent> touchEvents_;
     std::deque<std::pair<Key, bool>> keyEvents_;

@@ -322,9 +322,10 @@ bool SdlInputSource::Impl::ApplyMouseButton(const SDL_MouseButtonEvent& e, Input
     }
     // A finger also moves SDL's mouse; it is already a touch of its own.
     if (button == 0 && e.which != SDL_TOUCH_MOUSEID) {
-        if (down)
+        if (down) {
             BeginTouch(state, 0, position);
-        else if (FindTouch(state, 0))
+            FindTouch(state, 0)->mouse = true;
+        } else if (FindTouch(state, 0))
             EndTouch(state, 0, TouchPhase::Ended);
     }
     return true;
@@ -341,6 +342,7 @@ bool SdlInputSource::Impl::ApplyFinger(const SDL_TouchFingerEvent& e, InputState
         if (touchesChanged.count(id)) return false;
         fingers[key] = id;
         BeginTouch(state, id, position);
+        FindTouch(state, id)->mouse = false;
     } else if (it != fingers.end()) {
         const int id = it->second;
         if (e.type == SDL_FINGERMOTION) {
