@@ -8,10 +8,13 @@
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "app/UserText.h"
+#include "platform/storage/SettingsStore.h"
 #include "flight/PlaneCatalog.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
+#include "state/SettingsKeys.h"
 #include "state/StaticVariables.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Texts.h"
 
 namespace app {
@@ -79,6 +82,8 @@ int RunGame(const Options& options) {
     settings.vsync = options.vsync;
     if (options.windowWidth) settings.windowWidth = *options.windowWidth;
     if (options.windowHeight) settings.windowHeight = *options.windowHeight;
+    // The default 16:10 window must not run off a smaller screen; a size asked for is taken as it is.
+    settings.fitWindow = !options.windowWidth;
     auto created = Runtime::Create(settings);
     if (!created) {
         std::cerr << "skylark: " << created.Error() << "\n";
@@ -86,6 +91,8 @@ int RunGame(const Options& options) {
     }
     std::unique_ptr<Runtime> runtime = std::move(*created);
     sk::Engine& engine = runtime->Engine();
+    Texts::SetLanguage(ChooseLanguage(
+        {options.lang, runtime->Store().GetString(keys::Language, ""), SystemLocale()}));
     scenes::UseWorld(std::move(*world));
     const std::string scene = options.scene.empty() ? scenes::First : options.scene;
     bool known = false;
