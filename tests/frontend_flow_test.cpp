@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/Toggle.h"
 #include "platform/gui/UiLayer.h"
@@ -66,6 +67,7 @@ TEST(FrontEndFlow, PassingTheGateLeadsThroughTheLoadingScreenToTheMenuAndLaterLa
     EXPECT_EQ(game.Store().GetInt(keys::IsFirst, 0), 1);
     ASSERT_TRUE(RunUntilScene(game, "Loading", 10));
     ASSERT_TRUE(RunUntilScene(game, "MainMenu"));
+    game.Frames(1);
     EXPECT_TRUE(Menu::cameFromMenu) << "the menu page has started";
 
     game.Restart(scenes::First);
@@ -127,10 +129,14 @@ TEST(FrontEndFlow, TheLoadingBarFillsAsTheCountdownFalls) {
 
 TEST(FrontEndFlow, TheDotsCycleThroughThreeFormsEveryHalfSecondAfterOneSecond) {
     TestGame game;
-    sk::GameObject* label = sk::ui::CreateObject("Dots");
-    auto* text = label->AddComponent<sk::ui::Text>();
-    auto* icon = sk::GameObject::Create("Icon")->AddComponent<loadRotater>();
-    icon->loadingTxt = text;
+    sk::ui::Text* text = nullptr;
+    loadRotater* icon = nullptr;
+    {
+        sk::Engine::BuildScope scope;  // as a scene builds it: the fields are set before it wakes
+        text = sk::ui::CreateObject("Dots")->AddComponent<sk::ui::Text>();
+        icon = sk::GameObject::Create("Icon")->AddComponent<loadRotater>();
+        icon->loadingTxt = text;
+    }
     const struct {
         float at;
         const char* shown;

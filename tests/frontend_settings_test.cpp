@@ -36,7 +36,7 @@ protected:
     }
     int NativeAds(const std::string& id) {
         int count = 0;
-        for (const auto& c : game.HostLog()) count += c.name == "TestADShowNative" && c.parameter == id;
+        for (const auto& c : game.HostLog()) count += c.command == "TestADShowNative" && c.parameter == id;
         return count;
     }
     TestGame game;
@@ -99,7 +99,7 @@ TEST_F(MenuPages, TheVideoPanelHidesAtTheRequestAndOnlyASuccessPays) {
     Pages().WatchClick();
     EXPECT_FALSE(Shown("VideoPanel")) << "hidden as soon as the video is asked for";
     ASSERT_FALSE(game.HostLog().empty());
-    EXPECT_EQ(game.HostLog().back().name, "TestADShowVideo");
+    EXPECT_EQ(game.HostLog().back().command, "TestADShowVideo");
     EXPECT_EQ(game.HostLog().back().parameter, "buy");
     const int before = StaticVariables::totalScore;
     Pages().OnVideoResult(false);
@@ -149,6 +149,8 @@ TEST_F(MenuPages, TheStoresCoinLabelShowsTheBalanceEachTimeItIsShown) {
     game.Frames(1);  // the progress loader takes the stored balance
     Pages().Open_Store();
     EXPECT_EQ(coins->text, "4321");
+    game.Frames(1);
+    ASSERT_TRUE(Store::_instance) << "registered before its first frame";
     Store::_instance->AddDumyCoins(99);
     EXPECT_EQ(coins->text, "4321");
 }
@@ -157,13 +159,13 @@ TEST_F(MenuPages, TheStoresCoinLabelShowsTheBalanceEachTimeItIsShown) {
 class Overlay : public ::testing::Test {
 protected:
     Overlay() {
+        sk::Engine::BuildScope scope;  // fields first, then the creation hooks, as in a scene
         auto* object = sk::GameObject::Create("Overlay");
         menu = Group("MenuGroup");
         settings = Group("SettingsGroup");
         overlay = object->AddComponent<MenuManager>();
         overlay->_menuPage = menu;
         overlay->_settingsPage = settings;
-        game.Frames(1);
     }
     ButtonAnims* Group(const std::string& name) {
         sk::GameObject* group = sk::ui::CreateObject(name);
@@ -204,7 +206,7 @@ TEST_F(Overlay, SettingsAndBackSwapTheGroupsOnlyFromTheRightState) {
 TEST_F(Overlay, TheBenchToolPlaysItsGroupFromTheKeyboard) {
     auto* tool = sk::GameObject::Create("Bench")->AddComponent<Trst>();
     tool->_exitPage = settings;
-    game.Frames(1);
+    game.Frames(2);
     const float away = X(settings);
     game.Input().KeyDown(sk::Key::D);
     game.Frames(1);
