@@ -56,7 +56,10 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowSettings& settings) {
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     WindowSize size{settings.width, settings.height};
     SDL_Rect usable{};
-    if (settings.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    // An offscreen driver's display is make-believe: nothing there can be clipped off.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool realDisplay = driver && std::string(driver) != "offscreen";
+    if (settings.fitDisplay && realDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = FitWindowSize(size, {usable.w, usable.h});
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     size.width, size.height, flags);
