@@ -2,8 +2,8 @@
 
 #include "app/Runtime.h"
 #include "frontend/FirstScript.h"
-#include "frontend/Loading.h"
 #include "frontend/LoadRotater.h"
+#include "frontend/Loading.h"
 #include "frontend/Menu.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -14,6 +14,7 @@
 #include "platform/gui/UiLayer.h"
 #include "scenes/Scenes.h"
 #include "state/SettingsKeys.h"
+#include "support/ChildProcess.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST(FrontEndFlow, PassingTheGateLeadsThroughTheLoadingScreenToTheMenuAndLaterLa
 
     game.Restart(scenes::First);
     game.Frames(2);
-    EXPECT_NE(sk::SceneManager::ActiveSceneName(), scenes::First) << "the gate hands over the moment it is created";
+    EXPECT_NE(sk::SceneManager::ActiveSceneName(), scenes::First)
+        << "the gate hands over the moment it is created";
     EXPECT_EQ(game.Find("GateStart"), nullptr);
     EXPECT_TRUE(RunUntilScene(game, "MainMenu"));
 }
@@ -140,14 +142,19 @@ TEST(FrontEndFlow, TheDotsCycleThroughThreeFormsEveryHalfSecondAfterOneSecond) {
     const struct {
         float at;
         const char* shown;
-    } cases[] = {{0.9f, "Loading."}, {1.1f, "Loading.."}, {1.6f, "Loading..."}, {2.1f, "Loading."}, {2.6f, "Loading.."}};
+    } cases[] = {{0.9f, "Loading."},
+                 {1.1f, "Loading.."},
+                 {1.6f, "Loading..."},
+                 {2.1f, "Loading."},
+                 {2.6f, "Loading.."}};
     float now = 0.0f;
     for (const auto& c : cases) {
         game.Seconds(c.at - now);
         now = c.at;
         EXPECT_EQ(text->text, c.shown) << "at " << c.at << " s";
     }
-    EXPECT_NEAR(icon->GetTransform().LocalEulerAngles().z, 360.0f - std::fmod(3.0f * 60.0f * now, 360.0f), 1.0f)
+    EXPECT_NEAR(icon->GetTransform().LocalEulerAngles().z, 360.0f - std::fmod(3.0f * 60.0f * now, 360.0f),
+                1.0f)
         << "three degrees a frame at 60 frames a second, clockwise";
 }
 
@@ -162,10 +169,23 @@ TEST(FrontEndFlow, TheNextSceneIsBuiltOnlyWhenItsBackgroundLoadHasFinished) {
     TestGame game(scenes::TestGround);
     auto operation = sk::SceneManager::LoadSceneAsync(scenes::MainMenu);
     EXPECT_FALSE(operation->isDone);
-    EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::TestGround) << "the current scene goes on meanwhile";
+    EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::TestGround)
+        << "the current scene goes on meanwhile";
     EXPECT_TRUE(RunUntilScene(game, scenes::MainMenu, 120));
     EXPECT_TRUE(operation->isDone);
     EXPECT_EQ(operation->progress, 1.0f);
+}
+
+TEST(FrontEndFlow, AFirstLaunchPassesTheGateAndALaterOneOnTheSameDataSkipsIt) {
+    test::TempDir dir;
+    const std::string scripts = std::string(SKYLARK_SOURCE_DIR) + "/tests/scripts/";
+    for (const char* script : {"first_run_road.txt", "later_run_road.txt"}) {
+        const test::ChildRun run = test::RunChild({SKYLARK_BINARY, "--headless", "--data-dir", dir.Path(),
+                                                   "--script", scripts + script, "--frames", "600"},
+                                                  {"SDL_AUDIODRIVER=dummy"});
+        const std::vector<std::string> lines = test::LinesOf(run.err);
+        EXPECT_EQ(run.exitCode, 0) << script << ": " << (lines.empty() ? "" : lines.back());
+    }
 }
 
 }  // namespace

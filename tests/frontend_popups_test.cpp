@@ -41,7 +41,8 @@ TEST_F(MenuPopUps, TheBackKeyShowsThenHidesTheExitPopUpAndShowsItAgainWithItsFul
     EXPECT_TRUE(Active("ExitInNoNet"));
     EXPECT_TRUE(sk::Tween::IsRunning(game.Find("ExitInNoNetPopUp"))) << "the panel drops in again";
     EXPECT_TRUE(sk::Tween::IsRunning(game.Find("ExitYes"))) << "the buttons pop in again";
-    EXPECT_LT(game.Find("ExitNo")->GetTransform().LocalScale().x, 0.01f) << "waiting for its delay, from scale 0";
+    EXPECT_LT(game.Find("ExitNo")->GetTransform().LocalScale().x, 0.01f)
+        << "waiting for its delay, from scale 0";
     ExitPopUp::instance->NoClick();
     EXPECT_FALSE(Active("ExitInNoNet"));
     Back();
@@ -70,7 +71,8 @@ TEST_F(MenuPopUps, StarsFillUpToTheTappedOneAndKeepHigherOnesUntilReopened) {
     } steps[] = {{5, {1, 1, 1, 1, 1}, true}, {2, {1, 1, 1, 1, 1}, false}};
     for (const auto& step : steps) {
         rate.StarClick(step.star);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(rate.FillStars[i]->ActiveSelf(), step.filled[i]) << "star " << i + 1;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(rate.FillStars[i]->ActiveSelf(), step.filled[i]) << "star " << i + 1;
         EXPECT_EQ(rate.RateBtn->ActiveSelf(), step.rateShown) << "after star " << step.star;
         EXPECT_EQ(rate.ThankYouBtn->ActiveSelf(), !step.rateShown) << "after star " << step.star;
     }

@@ -30,7 +30,8 @@ protected:
     }
     std::string ShownPage() {
         std::string shown;
-        for (const char* name : {"MenuPage", "UpgradePage", "LevelSelectionPage", "StorePage", "SettingsPage"})
+        for (const char* name :
+             {"MenuPage", "UpgradePage", "LevelSelectionPage", "StorePage", "SettingsPage"})
             if (Shown(name)) shown += (shown.empty() ? "" : "+") + std::string(name);
         return shown;
     }
@@ -47,7 +48,8 @@ TEST_F(MenuPages, TheMenuOpensOnTheMenuPageWithItsBackdropAndCamera) {
     EXPECT_EQ(Pages().pageType, Page::menu);
     EXPECT_TRUE(Shown("MenuEnvironment"));
     EXPECT_FALSE(Shown("UpgradeEnvironment"));
-    EXPECT_EQ(game.Find("MenuCoins")->GetComponent<sk::ui::Text>()->text, std::to_string(StaticVariables::totalScore));
+    EXPECT_EQ(game.Find("MenuCoins")->GetComponent<sk::ui::Text>()->text,
+              std::to_string(StaticVariables::totalScore));
 }
 
 TEST_F(MenuPages, ClosingTheStoreReturnsToThePageItWasOpenedFrom) {
@@ -73,7 +75,8 @@ TEST_F(MenuPages, ClosingTheStoreReturnsToThePageItWasOpenedFrom) {
 TEST_F(MenuPages, LeavingThePlanePageForTheMenuKeepsThePlanePageAsTheStoresWayBack) {
     Pages().Open_Upgrade();
     Pages().Open_Menu();
-    EXPECT_EQ(Pages().pageType, Page::upgrade) << "the plane page writes on being hidden, after the menu page showed";
+    EXPECT_EQ(Pages().pageType, Page::upgrade)
+        << "the plane page writes on being hidden, after the menu page showed";
     Pages().Open_Store();
     Pages().Close_Store();
     EXPECT_EQ(ShownPage(), "UpgradePage");

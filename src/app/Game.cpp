@@ -8,8 +8,8 @@
 #include "app/ScriptRunner.h"
 #include "app/Session.h"
 #include "app/UserText.h"
-#include "platform/storage/SettingsStore.h"
 #include "flight/PlaneCatalog.h"
+#include "platform/storage/SettingsStore.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
 #include "state/SettingsKeys.h"
@@ -91,8 +91,8 @@ int RunGame(const Options& options) {
     }
     std::unique_ptr<Runtime> runtime = std::move(*created);
     sk::Engine& engine = runtime->Engine();
-    Texts::SetLanguage(ChooseLanguage(
-        {options.lang, runtime->Store().GetString(keys::Language, ""), SystemLocale()}));
+    Texts::SetLanguage(
+        ChooseLanguage({options.lang, runtime->Store().GetString(keys::Language, ""), SystemLocale()}));
     scenes::UseWorld(std::move(*world));
     const std::string scene = options.scene.empty() ? scenes::First : options.scene;
     bool known = false;

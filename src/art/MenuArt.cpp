@@ -36,7 +36,8 @@ std::shared_ptr<sk::ui::Sprite> Paint(int width, int height, glm::vec4 (*pixel)(
     auto texture = sk::Texture::Create(width, height, glm::u8vec4(0));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            texture->SetPixel(x, y, glm::clamp(pixel({(x + 0.5f) / width, (y + 0.5f) / height}, context), 0.0f, 1.0f));
+            texture->SetPixel(
+                x, y, glm::clamp(pixel({(x + 0.5f) / width, (y + 0.5f) / height}, context), 0.0f, 1.0f));
     return sk::ui::Sprite::Create(texture);
 }
 
@@ -83,7 +84,8 @@ std::shared_ptr<sk::ui::Sprite> PlanePicture(int width, int height, const glm::v
             if (std::max({fuselage * 20.0f, wing * 60.0f, tail * 60.0f}) > 0.0f)
                 c = glm::vec4(glm::vec3(color) * (0.8f + 0.3f * p.y), 1.0f);
             if (canopy > 0.0f) c = glm::vec4(0.55f, 0.85f, 1.0f, 1.0f);
-            if (p.x > 0.9f && p.x < 0.95f && std::abs(p.y + 0.05f) < 0.32f) c = glm::vec4(0.8f, 0.8f, 0.85f, 0.7f);  // propeller
+            if (p.x > 0.9f && p.x < 0.95f && std::abs(p.y + 0.05f) < 0.32f)
+                c = glm::vec4(0.8f, 0.8f, 0.85f, 0.7f);  // propeller
             return c;
         },
         &body);
@@ -106,7 +108,8 @@ std::shared_ptr<sk::ui::Sprite> Speaker(int size, bool on) {
                 if (arc) return white;
             } else {
                 const glm::vec2 q = p - glm::vec2(0.5f, 0.0f);
-                if (std::abs(q.y) < 0.32f && std::abs(q.x) < 0.32f && (std::abs(q.x - q.y) < 0.09f || std::abs(q.x + q.y) < 0.09f))
+                if (std::abs(q.y) < 0.32f && std::abs(q.x) < 0.32f &&
+                    (std::abs(q.x - q.y) < 0.09f || std::abs(q.x + q.y) < 0.09f))
                     return glm::vec4(1.0f, 0.35f, 0.3f, 1.0f);
             }
             return glm::vec4(0.0f);
@@ -137,7 +140,9 @@ std::shared_ptr<sk::ui::Sprite> Spinner(int size, const glm::vec4& color) {
                 const float a = i * kPi / 4.0f;
                 const glm::vec2 centre(0.7f * std::cos(a), 0.7f * std::sin(a));
                 const float inside = 0.16f - glm::length(p - centre);
-                if (inside > 0.0f) return glm::vec4(glm::vec3(base), base.a * (0.25f + 0.75f * i / 7.0f) * Coverage(inside * 40.0f));
+                if (inside > 0.0f)
+                    return glm::vec4(glm::vec3(base),
+                                     base.a * (0.25f + 0.75f * i / 7.0f) * Coverage(inside * 40.0f));
             }
             return glm::vec4(0.0f);
         },
@@ -150,7 +155,8 @@ std::shared_ptr<sk::ui::Sprite> Check(int size, const glm::vec4& color) {
         [](glm::vec2 uv, const void* context) {
             const glm::vec4 c = *static_cast<const glm::vec4*>(context);
             const glm::vec2 p = uv * 2.0f - 1.0f;
-            const float d = std::min(Segment(p, {-0.6f, 0.0f}, {-0.15f, -0.5f}), Segment(p, {-0.15f, -0.5f}, {0.65f, 0.55f}));
+            const float d = std::min(Segment(p, {-0.6f, 0.0f}, {-0.15f, -0.5f}),
+                                     Segment(p, {-0.15f, -0.5f}, {0.65f, 0.55f}));
             return glm::vec4(glm::vec3(c), c.a * Coverage((0.14f - d) * 40.0f));
         },
         &color);

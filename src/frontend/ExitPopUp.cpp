@@ -35,8 +35,8 @@ void ExitPopUp::Raise() {
         if (!button) continue;
         sk::Tween::Stop(button);
         button->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        sk::Tween::ScaleFrom(button,
-                             {{"x", 0}, {"y", 0}, {"time", 0.5}, {"easetype", sk::Ease::spring}, {"delay", delay}});
+        sk::Tween::ScaleFrom(
+            button, {{"x", 0}, {"y", 0}, {"time", 0.5}, {"easetype", sk::Ease::spring}, {"delay", delay}});
     }
     isNativeExtiOpened = true;
 }

@@ -8,7 +8,7 @@ class loadRotater : public sk::Component {
 public:
     static constexpr float kDegreesPerFrame = 3.0f;  // at 60 frames a second, scaled by the frame time
 
-    sk::Ref<sk::GameObject> bg;         // optional: fades in
+    sk::Ref<sk::GameObject> bg;        // optional: fades in
     sk::Ref<sk::ui::Text> loadingTxt;  // optional: the dots
 
     void Awake() override;

@@ -20,10 +20,9 @@ void Menu::Start() {
     if (player) player->PlaySound(player->menuSound);
     if (scoreVal) scoreVal->text = std::to_string(StaticVariables::totalScore);
     if (aeroplane)
-        sk::Tween::MoveBy(aeroplane.Get(), {{"y", 15},
-                                            {"time", 2},
-                                            {"looptype", sk::LoopType::pingPong},
-                                            {"easetype", sk::Ease::linear}});
+        sk::Tween::MoveBy(
+            aeroplane.Get(),
+            {{"y", 15}, {"time", 2}, {"looptype", sk::LoopType::pingPong}, {"easetype", sk::Ease::linear}});
     MoveBG();
 }
 

@@ -36,7 +36,8 @@ void MenuManager::After() {
 }
 
 void MenuManager::runActionss() {
-    if (!sk::PlayerPrefs::HasKey(keys::PlayingForFirstTime)) sk::PlayerPrefs::SetInt(keys::PlayingForFirstTime, 1);
+    if (!sk::PlayerPrefs::HasKey(keys::PlayingForFirstTime))
+        sk::PlayerPrefs::SetInt(keys::PlayingForFirstTime, 1);
 }
 
 void MenuManager::OnSettingsClick() {
@@ -56,10 +57,17 @@ void MenuManager::OnSettingsClick() {
 void MenuManager::BackButtonClick() {
     sk::Ref<ButtonAnims> group;
     switch (_pageState) {
-        case States::settings: group = _settingsPage; break;
-        case States::packs: group = _packs; break;
-        case States::store: group = _storePage; break;
-        case States::main: return;
+        case States::settings:
+            group = _settingsPage;
+            break;
+        case States::packs:
+            group = _packs;
+            break;
+        case States::store:
+            group = _storePage;
+            break;
+        case States::main:
+            return;
     }
     if (_menuPage) _menuPage->CallAllAnims();
     if (group) group->ReverseAll();

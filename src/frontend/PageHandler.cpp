@@ -62,7 +62,8 @@ void PageHandler::Backdrop(bool menu) {
 }
 
 void PageHandler::ClickSound() {
-    if (SoundsManager* player = SoundsManager::_soundManager.Get()) player->PlaySound2(player->buttonClickSound);
+    if (SoundsManager* player = SoundsManager::_soundManager.Get())
+        player->PlaySound2(player->buttonClickSound);
 }
 
 void PageHandler::Open_Menu() {
@@ -124,11 +125,20 @@ void PageHandler::Close_Settings() {
 void PageHandler::Close_Store() {
     ClickSound();
     switch (pageType) {
-        case pageTypeEnum::upgrade: Open_Upgrade(); break;
-        case pageTypeEnum::levelselection: Open_LevelSelection(); break;
-        case pageTypeEnum::settings: Open_Settings(); break;
-        case pageTypeEnum::menu: Open_Menu(); break;
-        default: break;  // no page to go back to: the store stays
+        case pageTypeEnum::upgrade:
+            Open_Upgrade();
+            break;
+        case pageTypeEnum::levelselection:
+            Open_LevelSelection();
+            break;
+        case pageTypeEnum::settings:
+            Open_Settings();
+            break;
+        case pageTypeEnum::menu:
+            Open_Menu();
+            break;
+        default:
+            break;  // no page to go back to: the store stays
     }
 }
 

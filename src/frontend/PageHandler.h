@@ -7,7 +7,15 @@
 
 class PageHandler : public sk::Component {
 public:
-    enum class pageTypeEnum { menu = 0, settings = 1, upgrade = 2, levelselection = 3, levelcomplete = 4, ingame = 5, store = 6 };
+    enum class pageTypeEnum {
+        menu = 0,
+        settings = 1,
+        upgrade = 2,
+        levelselection = 3,
+        levelcomplete = 4,
+        ingame = 5,
+        store = 6
+    };
 
     struct Statics {
         sk::Ref<PageHandler> _instance;

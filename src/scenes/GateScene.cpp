@@ -24,7 +24,8 @@ sk::ui::Toggle* AgreementToggle(sk::GameObject* panel) {
     auto* toggle = box->AddComponent<sk::ui::Toggle>();
     toggle->graphic = check;
     sk::GameObject* label = ui::Rect("GateAgree", panel, kCentre, {40.0f, -70.0f}, {500.0f, 56.0f});
-    ui::AddLabel(label, "gate.agree", 28, {0.15f, 0.2f, 0.3f, 1.0f})->alignment = sk::ui::TextAnchor::MiddleLeft;
+    ui::AddLabel(label, "gate.agree", 28, {0.15f, 0.2f, 0.3f, 1.0f})->alignment =
+        sk::ui::TextAnchor::MiddleLeft;
     return toggle;
 }
 

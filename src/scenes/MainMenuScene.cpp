@@ -30,10 +30,11 @@ void BuildMainMenu() {
     pages->upgradeEnvironment = backdrops.upgradeEnvironment;
     pages->MenuCamera = backdrops.menuCamera;
     // The store returns to the level page after it was shown, to the plane page after it was left.
-    pages->levelSelectionPage->AddComponent<PageMark>()->whenShown = PageHandler::pageTypeEnum::levelselection;
+    pages->levelSelectionPage->AddComponent<PageMark>()->whenShown =
+        PageHandler::pageTypeEnum::levelselection;
     pages->upgradePage->AddComponent<PageMark>()->whenHidden = PageHandler::pageTypeEnum::upgrade;
-    for (sk::GameObject* page : {pages->menuPage.Get(), pages->storePage.Get(), pages->settingsPages.Get(),
-                                 pages->VideoPanel.Get()})
+    for (sk::GameObject* page :
+         {pages->menuPage.Get(), pages->storePage.Get(), pages->settingsPages.Get(), pages->VideoPanel.Get()})
         page->SetActive(false);
     BuildMenuPopUps();
 }

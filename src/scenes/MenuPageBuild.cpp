@@ -59,7 +59,8 @@ void BuildSky(sk::GameObject* page, Menu& menu) {
 // The column's buttons wait right of their place and slide in one after another.
 sk::ui::Button* ColumnButton(sk::GameObject* column, const std::string& name, const std::string& key, float y,
                              glm::vec4 fill, float delay) {
-    sk::ui::Button* button = ui::TextButton(name, column, {0.5f, 1.0f}, {0.0f, y}, {360.0f, 84.0f}, key, fill);
+    sk::ui::Button* button =
+        ui::TextButton(name, column, {0.5f, 1.0f}, {0.0f, y}, {360.0f, 84.0f}, key, fill);
     auto* slide = button->GetGameObject()->AddComponent<MoveUIBase>();
     slide->xDir = true;
     slide->addValue = 6;
@@ -77,9 +78,10 @@ sk::GameObject* BuildMenuPage(sk::GameObject* canvas, PageHandler& pages, MenuMa
     auto* menu = page->AddComponent<Menu>();
     BuildSky(page, *menu);
 
-    ui::AddLabel(ui::Rect("MenuTitle", page, {0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}), "menu.title", 72,
-                 {1.0f, 0.97f, 0.85f, 1.0f});
-    sk::GameObject* coins = ui::Rect("MenuCoinsPanel", page, {1.0f, 1.0f}, {-30.0f, -30.0f}, {260.0f, 70.0f}, {1.0f, 1.0f});
+    ui::AddLabel(ui::Rect("MenuTitle", page, {0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}), "menu.title",
+                 72, {1.0f, 0.97f, 0.85f, 1.0f});
+    sk::GameObject* coins =
+        ui::Rect("MenuCoinsPanel", page, {1.0f, 1.0f}, {-30.0f, -30.0f}, {260.0f, 70.0f}, {1.0f, 1.0f});
     ui::AddImage(coins, art::Panel(65, 18, 8, {0.05f, 0.1f, 0.22f, 0.8f}, {0.95f, 0.8f, 0.3f, 0.95f}))
         ->raycastTarget = false;
     menu->scoreVal = ui::AddValueLabel(ui::Fill("MenuCoins", coins), 36, {1.0f, 0.85f, 0.3f, 1.0f});
@@ -90,13 +92,15 @@ sk::GameObject* BuildMenuPage(sk::GameObject* canvas, PageHandler& pages, MenuMa
     sk::ui::Button* settings = ColumnButton(column, "setting", "menu.settings", -140.0f, kBlue, 0.08f);
     ui::Bind(settings, &pages, &PageHandler::Open_Settings);
     ui::Bind(settings, &overlay, &MenuManager::OnSettingsClick);
-    ui::Bind(ColumnButton(column, "StoreButton", "menu.store", -240.0f, kBlue, 0.16f), &pages, &PageHandler::Open_Store);
-    ui::Bind(ColumnButton(column, "FreeCoins", "menu.freecoins", -340.0f, {0.8f, 0.5f, 0.1f, 1.0f}, 0.24f), &pages,
-         &PageHandler::GiftClick);
+    ui::Bind(ColumnButton(column, "StoreButton", "menu.store", -240.0f, kBlue, 0.16f), &pages,
+             &PageHandler::Open_Store);
+    ui::Bind(ColumnButton(column, "FreeCoins", "menu.freecoins", -340.0f, {0.8f, 0.5f, 0.1f, 1.0f}, 0.24f),
+             &pages, &PageHandler::GiftClick);
     overlay._menuPage = column->AddComponent<ButtonAnims>();
     overlay.scoreVal = menu->scoreVal;
 
-    sk::GameObject* row = ui::Rect("MenuExtras", page, {0.0f, 0.0f}, {40.0f, 40.0f}, {700.0f, 70.0f}, {0.0f, 0.0f});
+    sk::GameObject* row =
+        ui::Rect("MenuExtras", page, {0.0f, 0.0f}, {40.0f, 40.0f}, {700.0f, 70.0f}, {0.0f, 0.0f});
     auto extra = [row](const char* name, const char* key, int slot) {
         return ui::TextButton(name, row, {0.0f, 0.5f}, {110.0f + 230.0f * slot, 0.0f}, {210.0f, 64.0f}, key,
                               {0.1f, 0.2f, 0.4f, 0.85f});

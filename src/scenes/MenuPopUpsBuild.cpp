@@ -23,8 +23,8 @@ sk::GameObject* PopUpFrame(sk::GameObject* parent, const std::string& name, cons
     panel = ui::Rect(name + "PopUp", screen, kCentre, {0.0f, 0.0f}, {680.0f, 440.0f});
     ui::AddImage(panel, art::Panel(170, 110, 20, {0.97f, 0.98f, 1.0f, 0.97f}, {0.95f, 0.8f, 0.3f, 1.0f}))
         ->raycastTarget = true;
-    desc = ui::AddLabel(ui::Rect(name + "Desc", panel, kCentre, {0.0f, 110.0f}, {600.0f, 150.0f}), textKey, 34,
-                        {0.12f, 0.18f, 0.3f, 1.0f});
+    desc = ui::AddLabel(ui::Rect(name + "Desc", panel, kCentre, {0.0f, 110.0f}, {600.0f, 150.0f}), textKey,
+                        34, {0.12f, 0.18f, 0.3f, 1.0f});
     return screen;
 }
 
@@ -37,8 +37,8 @@ void BuildRate(sk::GameObject* canvas) {
     rate->Desc = desc;
     const auto empty = ::art::Star(64, false), full = ::art::Star(64, true);
     for (int star = 1; star <= 5; ++star) {
-        sk::GameObject* button =
-            ui::Rect("Star" + std::to_string(star), panel, kCentre, {-240.0f + 120.0f * (star - 1), 0.0f}, {100.0f, 100.0f});
+        sk::GameObject* button = ui::Rect("Star" + std::to_string(star), panel, kCentre,
+                                          {-240.0f + 120.0f * (star - 1), 0.0f}, {100.0f, 100.0f});
         ui::AddImage(button, empty);
         sk::GameObject* fill = ui::Fill("FillStar" + std::to_string(star), button);
         ui::AddImage(fill, full)->raycastTarget = false;
@@ -48,16 +48,17 @@ void BuildRate(sk::GameObject* canvas) {
             if (ref) ref->StarClick(star);
         });
     }
-    sk::ui::Button* rateNow =
-        ui::TextButton("RateNow", panel, kCentre, {-140.0f, -140.0f}, {240.0f, 80.0f}, "popup.rate.confirm", kGreen);
+    sk::ui::Button* rateNow = ui::TextButton("RateNow", panel, kCentre, {-140.0f, -140.0f}, {240.0f, 80.0f},
+                                             "popup.rate.confirm", kGreen);
     ui::Bind(rateNow, rate, &RatePage::RateClick);
     rate->RateBtn = rateNow->GetGameObject();
-    sk::ui::Button* thanks =
-        ui::TextButton("ThankYou", panel, kCentre, {-140.0f, -140.0f}, {240.0f, 80.0f}, "popup.rate.thanks", kGreen);
+    sk::ui::Button* thanks = ui::TextButton("ThankYou", panel, kCentre, {-140.0f, -140.0f}, {240.0f, 80.0f},
+                                            "popup.rate.thanks", kGreen);
     ui::Bind(thanks, rate, &RatePage::ThankYouClick);
     rate->ThankYouBtn = thanks->GetGameObject();
-    ui::Bind(ui::TextButton("RateClose", panel, kCentre, {140.0f, -140.0f}, {240.0f, 80.0f}, "popup.close", kBlue),
-             rate, &RatePage::Close);
+    ui::Bind(
+        ui::TextButton("RateClose", panel, kCentre, {140.0f, -140.0f}, {240.0f, 80.0f}, "popup.close", kBlue),
+        rate, &RatePage::Close);
 }
 
 void BuildShare(sk::GameObject* canvas) {
@@ -68,11 +69,11 @@ void BuildShare(sk::GameObject* canvas) {
     share->PopUp = panel;
     share->Desc = desc;
     // "ShareNow" is a click name as well: the dispatcher records the share in the shared state.
-    ui::Bind(ui::TextButton("ShareNow", panel, kCentre, {-140.0f, -120.0f}, {240.0f, 80.0f}, "popup.share.confirm",
-                            kGreen),
+    ui::Bind(ui::TextButton("ShareNow", panel, kCentre, {-140.0f, -120.0f}, {240.0f, 80.0f},
+                            "popup.share.confirm", kGreen),
              share, &SharePage::ShareClick);
-    sk::ui::Button* close =
-        ui::TextButton("ShareClose", panel, kCentre, {140.0f, -120.0f}, {240.0f, 80.0f}, "popup.close", kBlue);
+    sk::ui::Button* close = ui::TextButton("ShareClose", panel, kCentre, {140.0f, -120.0f}, {240.0f, 80.0f},
+                                           "popup.close", kBlue);
     ui::Bind(close, share, &SharePage::Close);
     share->CloseBtn = close->GetGameObject();
 }
@@ -84,12 +85,13 @@ void BuildWelcomeGift(sk::GameObject* canvas) {
     auto* gift = screen->AddComponent<WelcomeGiftPage>();
     gift->PopUp = panel;
     gift->Desc = desc;
-    sk::ui::Button* claim =
-        ui::TextButton("ClaimGift", panel, kCentre, {-140.0f, -120.0f}, {240.0f, 80.0f}, "popup.gift.claim", kGreen);
+    sk::ui::Button* claim = ui::TextButton("ClaimGift", panel, kCentre, {-140.0f, -120.0f}, {240.0f, 80.0f},
+                                           "popup.gift.claim", kGreen);
     ui::Bind(claim, gift, &WelcomeGiftPage::claimBtnClick);
     gift->ClaimBtn = claim;
-    ui::Bind(ui::TextButton("GiftClose", panel, kCentre, {140.0f, -120.0f}, {240.0f, 80.0f}, "popup.close", kBlue),
-             gift, &WelcomeGiftPage::Close);
+    ui::Bind(
+        ui::TextButton("GiftClose", panel, kCentre, {140.0f, -120.0f}, {240.0f, 80.0f}, "popup.close", kBlue),
+        gift, &WelcomeGiftPage::Close);
 }
 
 void BuildMenuAd(sk::GameObject* canvas) {
@@ -113,10 +115,11 @@ void BuildExit(sk::GameObject* canvas) {
     exit->ExitInNoNet = screen;
     exit->PopUp = panel;
     // "ExitYes" is a click name as well; both ways quit.
-    sk::ui::Button* yes =
-        ui::TextButton("ExitYes", panel, kCentre, {-140.0f, -120.0f}, {240.0f, 80.0f}, "popup.exit.yes", {0.75f, 0.2f, 0.15f, 1.0f});
+    sk::ui::Button* yes = ui::TextButton("ExitYes", panel, kCentre, {-140.0f, -120.0f}, {240.0f, 80.0f},
+                                         "popup.exit.yes", {0.75f, 0.2f, 0.15f, 1.0f});
     ui::Bind(yes, exit, &ExitPopUp::YesClick);
-    sk::ui::Button* no = ui::TextButton("ExitNo", panel, kCentre, {140.0f, -120.0f}, {240.0f, 80.0f}, "popup.exit.no", kGreen);
+    sk::ui::Button* no =
+        ui::TextButton("ExitNo", panel, kCentre, {140.0f, -120.0f}, {240.0f, 80.0f}, "popup.exit.no", kGreen);
     ui::Bind(no, exit, &ExitPopUp::NoClick);
     exit->YesBtn = yes->GetGameObject();
     exit->NoBtn = no->GetGameObject();

@@ -29,7 +29,8 @@ sk::GameObject* Page(sk::GameObject* canvas, const std::string& name, const std:
 }
 
 sk::ui::Text* Coins(sk::GameObject* panel, const std::string& name) {
-    sk::GameObject* row = ui::Rect(name, panel, {1.0f, 1.0f}, {-40.0f, -40.0f}, {220.0f, 50.0f}, {1.0f, 1.0f});
+    sk::GameObject* row =
+        ui::Rect(name, panel, {1.0f, 1.0f}, {-40.0f, -40.0f}, {220.0f, 50.0f}, {1.0f, 1.0f});
     return ui::AddValueLabel(row, 34, kCoinColour);
 }
 
@@ -43,22 +44,23 @@ sk::GameObject* BuildSettingsPage(sk::GameObject* canvas, PageHandler& pages, Me
     settings->soundOn = ::art::Speaker(96, true);
     settings->soundOff = ::art::Speaker(96, false);
 
-    ui::AddLabel(ui::Rect("SettingsSoundLabel", panel, kCentre, {-170.0f, 90.0f}, {380.0f, 70.0f}), "settings.sound",
-                 40)
+    ui::AddLabel(ui::Rect("SettingsSoundLabel", panel, kCentre, {-200.0f, 90.0f}, {380.0f, 70.0f}),
+                 "settings.sound", 40)
         ->alignment = sk::ui::TextAnchor::MiddleRight;
     sk::ui::Button* sound =
         ui::TextButton("SettingsSound", panel, kCentre, {130.0f, 90.0f}, {130.0f, 110.0f}, "", kBlue);
-    sk::GameObject* icon = ui::Rect("SettingsSoundIcon", sound->GetGameObject(), kCentre, {0.0f, 0.0f}, {90.0f, 90.0f});
+    sk::GameObject* icon =
+        ui::Rect("SettingsSoundIcon", sound->GetGameObject(), kCentre, {0.0f, 0.0f}, {90.0f, 90.0f});
     settings->soundBtn = ui::AddImage(icon, settings->soundOn);
     settings->soundBtn->raycastTarget = false;
     ui::Bind(sound, settings, &SettingsZor::CheckSound);
 
-    ui::AddLabel(ui::Rect("SettingsLanguageLabel", panel, kCentre, {-170.0f, -50.0f}, {380.0f, 70.0f}),
+    ui::AddLabel(ui::Rect("SettingsLanguageLabel", panel, kCentre, {-200.0f, -50.0f}, {380.0f, 70.0f}),
                  "settings.language", 40)
         ->alignment = sk::ui::TextAnchor::MiddleRight;
     // The button names the language in use; a press switches to the other one.
-    ui::Bind(ui::TextButton("SettingsLanguage", panel, kCentre, {130.0f, -50.0f}, {220.0f, 90.0f}, "language.name",
-                            kBlue),
+    ui::Bind(ui::TextButton("SettingsLanguage", panel, kCentre, {130.0f, -50.0f}, {220.0f, 90.0f},
+                            "language.name", kBlue),
              settings, &SettingsZor::SwitchLanguage);
 
     // "MenuBack" is a click name as well: the overlay's groups come back with the menu.
@@ -75,8 +77,8 @@ sk::GameObject* BuildStorePage(sk::GameObject* canvas, PageHandler& pages) {
     auto* store = page->AddComponent<Store>();
     store->coinsText = Coins(panel, "StoreCoins");
     ui::AddLabel(ui::Rect("StoreText", panel, kCentre, {0.0f, 40.0f}, {760.0f, 160.0f}), "store.text", 34);
-    ui::Bind(ui::TextButton("StoreFreeCoins", panel, kCentre, {0.0f, -90.0f}, {360.0f, 84.0f}, "menu.freecoins",
-                            {0.8f, 0.5f, 0.1f, 1.0f}),
+    ui::Bind(ui::TextButton("StoreFreeCoins", panel, kCentre, {0.0f, -90.0f}, {360.0f, 84.0f},
+                            "menu.freecoins", {0.8f, 0.5f, 0.1f, 1.0f}),
              &pages, &PageHandler::GiftClick);
     ui::Bind(ui::TextButton("StoreBack", panel, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 80.0f}, "store.back",
                             {0.15f, 0.6f, 0.25f, 1.0f}),
@@ -92,7 +94,8 @@ sk::GameObject* BuildVideoPanel(sk::GameObject* canvas, PageHandler& pages) {
     ui::Bind(ui::TextButton("WatchVideo", panel, kCentre, {-130.0f, -120.0f}, {220.0f, 80.0f}, "menu.watch",
                             {0.15f, 0.6f, 0.25f, 1.0f}),
              &pages, &PageHandler::WatchClick);
-    ui::Bind(ui::TextButton("VideoClose", panel, kCentre, {130.0f, -120.0f}, {220.0f, 80.0f}, "popup.close", kBlue),
+    ui::Bind(ui::TextButton("VideoClose", panel, kCentre, {130.0f, -120.0f}, {220.0f, 80.0f}, "popup.close",
+                            kBlue),
              &pages, &PageHandler::Close);
     return panel;
 }

@@ -57,8 +57,8 @@ sk::ui::Text* AddLabel(sk::GameObject* o, const std::string& key, int fontSize, 
     return text;
 }
 
-sk::ui::Button* TextButton(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, const std::string& key, glm::vec4 fill) {
+sk::ui::Button* TextButton(const std::string& name, sk::GameObject* parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size, const std::string& key, glm::vec4 fill) {
     sk::GameObject* o = Rect(name, parent, anchor, position, size);
     const glm::vec4 rim(1.0f, 0.95f, 0.8f, 0.95f);
     AddImage(o, art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2), 12, fill, rim))

@@ -20,15 +20,16 @@ sk::GameObject* Rect(const std::string& name, sk::GameObject* parent, glm::vec2 
                      glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f));
 // A rectangle that fills its parent.
 sk::GameObject* Fill(const std::string& name, sk::GameObject* parent);
-sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color = glm::vec4(1.0f));
+sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite,
+                        glm::vec4 color = glm::vec4(1.0f));
 // A label whose text is the table's text for `key`, following the player's language.
 sk::ui::Text* AddLabel(sk::GameObject* o, const std::string& key, int fontSize,
                        glm::vec4 color = glm::vec4(1.0f));
 // A label showing a value the code writes (coins).
 sk::ui::Text* AddValueLabel(sk::GameObject* o, int fontSize, glm::vec4 color = glm::vec4(1.0f));
 // A rounded button with a centred label for `key` (no label when the key is empty).
-sk::ui::Button* TextButton(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, const std::string& key, glm::vec4 fill);
+sk::ui::Button* TextButton(const std::string& name, sk::GameObject* parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size, const std::string& key, glm::vec4 fill);
 
 // Calls `method` of `target` on a click, for as long as the target lives.
 template <class Target>
