@@ -32,7 +32,10 @@ protected:
         std::string shown;
         for (const char* name :
              {"MenuPage", "UpgradePage", "LevelSelectionPage", "StorePage", "SettingsPage"})
-            if (Shown(name)) shown += (shown.empty() ? "" : "+") + std::string(name);
+            if (Shown(name)) {
+                if (!shown.empty()) shown += '+';
+                shown += name;
+            }
         return shown;
     }
     int NativeAds(const std::string& id) {
