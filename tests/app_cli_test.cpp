@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{"QualityWord", "--quality ultra", "'ultra' is not low or high"},
         BadFlag{"QualityCase", "--quality HIGH", "'HIGH' is not low or high"},
         BadFlag{"VsyncNumber", "--vsync 1", "'1' is not on or off"},
+        BadFlag{"LanguageUnknown", "--lang fr", "'fr' is not zh or en"},
+        BadFlag{"LanguageLongForm", "--lang english", "'english' is not zh or en"},
         BadFlag{"WindowNoX", "--window 1280", "'1280' is not a window size WxH"},
         BadFlag{"WindowTiny", "--window 10x10", "'10x10' is not a window size WxH"},
         BadFlag{"WindowHuge", "--window 100000x720", "'100000x720' is not a window size"},
@@ -120,7 +122,7 @@ TEST(Cli, HelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--print-settings", "--host-log",
-          "--script", "--screenshot", "--trace", "--quality", "--vsync", "--window"})
+          "--script", "--screenshot", "--trace", "--quality", "--vsync", "--window", "--lang"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessRun version = Skylark("--version");
     EXPECT_EQ(version.exitCode, 0);

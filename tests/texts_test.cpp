@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Texts.h"
 
 namespace {
@@ -47,3 +49,43 @@ TEST(Texts, LanguageNamesParse) {
 }
 
 }  // namespace
+
+TEST(Texts, TheCommandLineThenTheSavedChoiceThenAnEnglishLocalePickTheLanguage) {
+    using L = Texts::Language;
+    const struct {
+        LanguageSources sources;
+        L expected;
+    } cases[] = {
+        {{"", "", ""}, L::Chinese},
+        {{"", "", "en_GB.UTF-8"}, L::English},
+        {{"", "", "en"}, L::English},
+        {{"", "", "de_DE.UTF-8"}, L::Chinese},
+        {{"", "", "C.UTF-8"}, L::Chinese},
+        {{"", "zh", "en_US.UTF-8"}, L::Chinese},
+        {{"", "en", "zh_CN.UTF-8"}, L::English},
+        {{"", "garbage", "en_US.UTF-8"}, L::English},
+        {{"zh", "en", "en_US.UTF-8"}, L::Chinese},
+        {{"en", "zh", ""}, L::English},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseLanguage(c.sources), c.expected)
+            << "'" << c.sources.commandLine << "' '" << c.sources.saved << "' '" << c.sources.locale << "'";
+}
+
+TEST(Texts, TheLocaleIsTakenInTheOrderTheCLibraryTakesIt) {
+    struct Env {
+        const char* name;
+        std::string saved;
+        bool had;
+        explicit Env(const char* n) : name(n), had(std::getenv(n) != nullptr) {
+            if (had) saved = std::getenv(n);
+        }
+        ~Env() { had ? setenv(name, saved.c_str(), 1) : unsetenv(name); }
+    } all("LC_ALL"), messages("LC_MESSAGES"), lang("LANG");
+    setenv("LANG", "en_US.UTF-8", 1);
+    setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
+    setenv("LC_ALL", "", 1);
+    EXPECT_EQ(SystemLocale(), "zh_CN.UTF-8") << "an empty LC_ALL counts as unset";
+    setenv("LC_ALL", "en_AU.UTF-8", 1);
+    EXPECT_EQ(SystemLocale(), "en_AU.UTF-8");
+}

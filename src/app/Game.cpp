@@ -10,9 +10,12 @@
 #include "app/UserText.h"
 #include "flight/PlaneCatalog.h"
 #include "missions/LevelFile.h"
+#include "platform/storage/SettingsStore.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
+#include "state/SettingsKeys.h"
 #include "state/StaticVariables.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Texts.h"
 
 namespace app {
@@ -84,6 +87,8 @@ int RunGame(const Options& options) {
     settings.vsync = options.vsync;
     if (options.windowWidth) settings.windowWidth = *options.windowWidth;
     if (options.windowHeight) settings.windowHeight = *options.windowHeight;
+    // The default 16:10 window must not run off a smaller screen; a size asked for is taken as it is.
+    settings.fitWindow = !options.windowWidth;
     auto created = Runtime::Create(settings);
     if (!created) {
         std::cerr << "skylark: " << created.Error() << "\n";
@@ -91,6 +96,8 @@ int RunGame(const Options& options) {
     }
     std::unique_ptr<Runtime> runtime = std::move(*created);
     sk::Engine& engine = runtime->Engine();
+    Texts::SetLanguage(
+        ChooseLanguage({options.lang, runtime->Store().GetString(keys::Language, ""), SystemLocale()}));
     scenes::UseWorld(std::move(*world));
     const std::string scene = options.scene.empty() ? scenes::First : options.scene;
     bool known = false;

@@ -112,6 +112,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         ->check(OneOf("on", "off"));
     std::string window;
     cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x800)")->check(WindowSize());
+    cli.add_option("--lang", o.lang, "Language of the texts: zh (Chinese, the default) or en (English)")
+        ->check(OneOf("zh", "en"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

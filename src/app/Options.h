@@ -23,6 +23,7 @@ struct Options {
     std::string quality;  // "low" or "high"; empty: the store's "Quality", else the default
     bool vsync = true;
     std::optional<int> windowWidth, windowHeight;
+    std::string lang;  // "zh" or "en"; empty: the settings page's choice, else the system locale
 };
 
 struct ParseResult {

@@ -57,6 +57,7 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
         window.width = settings.windowWidth;
         window.height = settings.windowHeight;
         window.vsync = settings.vsync;
+        window.fitDisplay = settings.fitWindow;
         auto opened = sk::Window::Create(window);
         if (!opened) return sk::Fail(opened.Error() + "; run with --headless");
         rt->window_ = std::move(*opened);

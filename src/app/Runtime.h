@@ -27,6 +27,7 @@ struct RuntimeSettings {
     bool realTime = true;               // windowed: the clock follows the wall clock
     int windowWidth = 1280;
     int windowHeight = 800;
+    bool fitWindow = false;  // shrink the window to the display when it is too big for it
     bool vsync = true;
     std::string
         quality;  // "low"/"high" from the command line; empty: the store's "Quality", else the default

@@ -1,9 +1,18 @@
 #include "state/ResetList.h"
 
 #include "flight/FlightsWingsController.h"
+#include "frontend/ExitPopUp.h"
+#include "frontend/Loading.h"
+#include "frontend/Menu.h"
+#include "frontend/MenuManager.h"
+#include "frontend/PageHandler.h"
+#include "frontend/RatePage.h"
+#include "frontend/SettingsZor.h"
+#include "frontend/SimplePopUps.h"
 #include "frontend/SoundsManager.h"
 #include "hud/RadarDisplay.h"
 #include "hud/UIManager.h"
+#include "frontend/Store.h"
 #include "missions/GameManager.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
@@ -23,6 +32,17 @@ void ResetGameStatics() {
     GUIClickEvent::statics = {};
     ClickEventManager::statics = {};
     ClickTargets::statics = {};
+    Loading::statics = {};
+    PageHandler::statics = {};
+    Menu::statics = {};
+    MenuManager::statics = {};
+    RatePage::statics = {};
+    SharePage::statics = {};
+    WelcomeGiftPage::statics = {};
+    MenuAdPage::statics = {};
+    ExitPopUp::statics = {};
+    SettingsZor::statics = {};
+    Store::statics = {};
 }
 
 void InstallResetList() {

@@ -24,6 +24,8 @@ inline constexpr const char* FirstTime = "firstTime";
 inline constexpr const char* NotificationTime = "NotificationTime";
 inline constexpr const char* LastUsedNotificationID = "LastUsedNotificationID";
 inline constexpr const char* AgreePrivacyPolicy = "Agree to the privacy policy";
+// "zh" or "en", chosen on the settings page.
+inline constexpr const char* Language = "Language";
 
 // "LevelNum" followed directly by the level number in decimal.
 inline std::string LevelNum(const std::string& number) {

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/render/WindowFit.h"
 #include "platform/render/gl/Context.h"
 
 namespace sk {
@@ -53,8 +54,15 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowSize size{settings.width, settings.height};
+    SDL_Rect usable{};
+    // An offscreen driver's display is make-believe: nothing there can be clipped off.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool realDisplay = driver && std::string(driver) != "offscreen";
+    if (settings.fitDisplay && realDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = FitWindowSize(size, {usable.w, usable.h});
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    settings.width, settings.height, flags);
+                                    size.width, size.height, flags);
     if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
     const char* const apiName = settings.api == GlApi::Es ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     if (!impl->window || !impl->context) {

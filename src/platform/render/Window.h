@@ -22,6 +22,7 @@ struct WindowSettings {
     int height = 800;
     bool fullScreen = false;
     bool resizable = true;
+    bool fitDisplay = false;  // shrink (keeping the proportions) to fit the display's usable area
     bool vsync = true;
     GlApi api = GlApi::Desktop;  // Es: the browser's flavour, for checking shaders stay portable
 };
