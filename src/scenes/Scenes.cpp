@@ -7,6 +7,8 @@ void RegisterAll(sk::Engine& engine) {
     engine.RegisterScene(TestGround, BuildTestGround);
     engine.RegisterScene(TestGroundAir, BuildTestGroundAir);
     engine.RegisterScene(FinalScene, BuildFinalScene);
+    engine.RegisterScene(FlightSelection, BuildFlightSelection);
+    engine.RegisterScene(LevelSelction, BuildLevelSelction);
 }
 
 }  // namespace scenes

@@ -9,6 +9,8 @@ inline constexpr const char* First = "Start";
 inline constexpr const char* TestGround = "TestGround";
 inline constexpr const char* TestGroundAir = "TestGroundAir";
 inline constexpr const char* FinalScene = "FinalScene";  // the flying scene
+inline constexpr const char* FlightSelection = "FlightSelection";
+inline constexpr const char* LevelSelction = "LevelSelction";
 
 void RegisterAll(sk::Engine& engine);
 
@@ -17,5 +19,7 @@ void BuildStart();
 void BuildTestGround();
 void BuildTestGroundAir();
 void BuildFinalScene();
+void BuildFlightSelection();
+void BuildLevelSelction();
 
 }  // namespace scenes

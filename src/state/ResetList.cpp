@@ -1,6 +1,9 @@
 #include "state/ResetList.h"
 
+#include "flight/CameraTouchMovementControl.h"
 #include "flight/FlightsWingsController.h"
+#include "frontend/FlightSelection.h"
+#include "frontend/LevelSelctions.h"
 #include "frontend/SoundsManager.h"
 #include "missions/GameManager.h"
 #include "platform/core/Engine.h"
@@ -13,6 +16,9 @@ void ResetGameStatics() {
     GameManager::statics = {};
     SoundsManager::statics = {};
     FlightsWingsController::statics = {};
+    FlightSelection::statics = {};
+    LevelSelctions::statics = {};
+    CameraTouchMovementControl::statics = {};
 }
 
 void InstallResetList() {
