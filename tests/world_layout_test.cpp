@@ -104,7 +104,11 @@ TEST_P(BadWorld, EndsTheRunWithOneLineAndExitTwo) {
     test::TempDir dir;
     const fs::path assets = fs::path(dir.Path()) / "assets";
     fs::create_directories(assets / "worlds");
+    fs::create_directories(assets / "text");
     fs::copy_file(sk::assets::Path("planes.json"), assets / "planes.json");
+    // The text tables are read before the world, so the run gets as far as the broken layout.
+    for (const char* table : {"text/zh.json", "text/en.json"})
+        fs::copy_file(sk::assets::Path(table), assets / table);
     for (const char* name : {"testground", "forest", "desert", "snow"})
         fs::copy_file(sk::assets::Path(std::string("worlds/") + name + ".json"),
                       assets / "worlds" / (std::string(name) + ".json"));

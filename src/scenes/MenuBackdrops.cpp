@@ -66,12 +66,12 @@ constexpr float kIslandTop = -1.1f;
 void BuildMenuEnvironment(MenuBackdrops& backdrops, const std::vector<PlaneRecord>& planes) {
     sk::GameObject* root = sk::GameObject::Create("MenuEnvironment");
     AddMesh(Child("Island", root, {0.0f, kIslandTop - 0.5f, 0.0f}),
-            sk::meshgen::Cylinder(22.0f, 1.0f, 48, {0.36f, 0.6f, 0.3f, 1.0f}), "Island");
+            sk::meshgen::Cylinder(48.0f, 1.0f, 64, {0.36f, 0.6f, 0.3f, 1.0f}), "Island");
     AddMesh(Child("Sea", root, {0.0f, -1.9f, 0.0f}),
             sk::meshgen::Quad(900.0f, 900.0f, {0.18f, 0.42f, 0.62f, 1.0f}), "Sea");
     for (int i = 0; i < 9; ++i) {
         const float a = i * 0.7f + 0.4f;
-        const float r = 12.0f + 6.0f * float(i % 3);
+        const float r = 26.0f + 6.0f * float(i % 3);  // beyond the orbit, so none stands in its way
         AddMesh(Child("Tree" + std::to_string(i + 1), root, {r * std::cos(a), kIslandTop, r * std::sin(a)}),
                 art::Tree(3.0f + float(i % 4), i % 2 ? art::TreeKind::Round : art::TreeKind::Pine), "Tree");
     }
@@ -84,12 +84,12 @@ void BuildMenuEnvironment(MenuBackdrops& backdrops, const std::vector<PlaneRecor
     }
     sk::GameObject* pivot = Child("MenuCameraPivot", root, target->GetTransform().LocalPosition());
     sk::GameObject* cameraObject = SceneCamera("MenuCamera", pivot);
-    cameraObject->GetTransform().SetLocalPosition({0.0f, 3.5f, -13.0f});
+    cameraObject->GetTransform().SetLocalPosition({0.0f, 5.5f, -19.0f});
     cameraObject->GetTransform().LookAt(target->GetTransform().Position());
     auto* orbit = cameraObject->AddComponent<MenuCamera>();
     orbit->target = target;
     orbit->_tempTransform = pivot;
-    orbit->startCameraDis = 13.0f;
+    orbit->startCameraDis = 19.0f;
     backdrops.menuEnvironment = root;
     backdrops.menuCamera = cameraObject;
 }

@@ -56,7 +56,7 @@ void Title(const char* name, sk::GameObject* page, const char* key) {
 }
 
 sk::GameObject* NotEnoughNotice(sk::GameObject* page) {
-    sk::GameObject* notice = Box("Notenough", page, {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 800.0f});
+    sk::GameObject* notice = Page("Notenough", page);
     notice->AddComponent<sk::ui::Image>()->color = {0.0f, 0.0f, 0.0f, 0.55f};  // catches clicks behind it
     sk::GameObject* panel = Box("NotenoughPanel", notice, {0.5f, 0.5f}, {0.0f, 20.0f}, {620.0f, 300.0f});
     menu::Paint(panel, {0.1f, 0.14f, 0.28f, 0.97f}, kRim);
