@@ -159,9 +159,9 @@ sk::GameObject* BuildLevelPage(sk::GameObject* canvas) {
         levels->levelsScores.push_back(500 + 100 * (n - 1));
     }
 
-    sk::GameObject* track = Box("LevelScrollbar", page, {0.5f, 0.5f}, {0.0f, -150.0f}, {kWindow, 28.0f});
+    sk::GameObject* track = Box("StageScrollbar", page, {0.5f, 0.5f}, {0.0f, -150.0f}, {kWindow, 28.0f});
     menu::Paint(track, kNight, kRim, true);
-    sk::GameObject* handle = Box("LevelScrollHandle", track, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 28.0f});
+    sk::GameObject* handle = Box("StageScrollHandle", track, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 28.0f});
     menu::Paint(handle, kGold, kRim);
     auto* bar = track->AddComponent<sk::ui::ScrollBar>();
     bar->handleRect = handle->GetComponent<sk::ui::RectTransform>();
