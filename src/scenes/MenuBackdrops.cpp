@@ -84,12 +84,12 @@ void BuildMenuEnvironment(MenuBackdrops& backdrops, const std::vector<PlaneRecor
     }
     sk::GameObject* pivot = Child("MenuCameraPivot", root, target->GetTransform().LocalPosition());
     sk::GameObject* cameraObject = SceneCamera("MenuCamera", pivot);
-    cameraObject->GetTransform().SetLocalPosition({0.0f, 5.5f, -19.0f});
+    cameraObject->GetTransform().SetLocalPosition({0.0f, 3.2f, -12.5f});
     cameraObject->GetTransform().LookAt(target->GetTransform().Position());
     auto* orbit = cameraObject->AddComponent<MenuCamera>();
     orbit->target = target;
     orbit->_tempTransform = pivot;
-    orbit->startCameraDis = 19.0f;
+    orbit->startCameraDis = 12.5f;
     backdrops.menuEnvironment = root;
     backdrops.menuCamera = cameraObject;
 }
