@@ -8,7 +8,8 @@ void RegisterAll(sk::Engine& engine) {
     engine.RegisterScene(Loading, BuildLoading);
     engine.RegisterScene(MainMenu, BuildMainMenu);
     engine.RegisterScene(FinalScene, BuildFinalScene);
-    // The stand-alone plane and level scenes come here, before the tuning grounds.
+    engine.RegisterScene(FlightSelection, BuildFlightSelection);
+    engine.RegisterScene(LevelSelction, BuildLevelSelction);
     engine.RegisterScene(TestGround, BuildTestGround);
     engine.RegisterScene(TestGroundAir, BuildTestGroundAir);
 }

@@ -28,5 +28,7 @@ void BuildMainMenu();
 void BuildTestGround();
 void BuildTestGroundAir();
 void BuildFinalScene();
+void BuildFlightSelection();
+void BuildLevelSelction();
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "state/ResetList.h"
 
+#include "flight/CameraTouchMovementControl.h"
 #include "flight/FlightsWingsController.h"
 #include "frontend/ExitPopUp.h"
 #include "frontend/Loading.h"
@@ -9,6 +10,8 @@
 #include "frontend/RatePage.h"
 #include "frontend/SettingsZor.h"
 #include "frontend/SimplePopUps.h"
+#include "frontend/FlightSelection.h"
+#include "frontend/LevelSelctions.h"
 #include "frontend/SoundsManager.h"
 #include "hud/RadarDisplay.h"
 #include "hud/UIManager.h"
@@ -43,6 +46,9 @@ void ResetGameStatics() {
     ExitPopUp::statics = {};
     SettingsZor::statics = {};
     Store::statics = {};
+    FlightSelection::statics = {};
+    LevelSelctions::statics = {};
+    CameraTouchMovementControl::statics = {};
 }
 
 void InstallResetList() {
