@@ -32,7 +32,6 @@ void FlightSelection::OnEnable() {
 
 void FlightSelection::OnDisable() {
     if (_instance == this) _instance = nullptr;
-    if (pageSwitch.recordPage) pageSwitch.recordPage();
 }
 
 void FlightSelection::Start() {

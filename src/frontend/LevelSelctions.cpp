@@ -17,7 +17,6 @@
 
 void LevelSelctions::OnEnable() {
     if (!_instance) _instance = this;
-    if (pageSwitch.recordPage) pageSwitch.recordPage();
     CheckUnlockLevels();
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/PageSwitchLink.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -28,7 +27,6 @@ public:
     sk::Ref<sk::ui::Text> totalScore;
     std::vector<sk::Ref<sk::ui::Image>> allLevels;  // one button per level; first child: its lock icon
     sk::Ref<sk::ui::ScrollBar> myScrollviewBar;
-    PageSwitchLink pageSwitch;
 
     void OnEnable() override;
     void OnDisable() override;

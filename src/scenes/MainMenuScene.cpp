@@ -1,5 +1,6 @@
 // The main menu: the page switcher over the menu, plane, level, store and settings pages, the 3-D
 // backdrops, the settings overlay's button groups and the pop-ups.
+#include "frontend/FlightSelection.h"
 #include "frontend/MenuManager.h"
 #include "frontend/PageHandler.h"
 #include "frontend/PageMark.h"
@@ -21,7 +22,11 @@ void BuildMainMenu() {
     auto* pages = switcher->AddComponent<PageHandler>();
     auto* overlay = switcher->AddComponent<MenuManager>();
     pages->menuPage = BuildMenuPage(canvas, *pages, *overlay);
-    pages->upgradePage = BuildPlanePage(canvas);
+    pages->upgradePage = BuildPlanePage(canvas, backdrops);
+    sk::Ref<PageHandler> switcherRef = pages;
+    pages->upgradePage->GetComponent<::FlightSelection>()->pageSwitch.openLevelSelection = [switcherRef] {
+        if (PageHandler* handler = switcherRef.Get()) handler->Open_LevelSelection();
+    };
     pages->levelSelectionPage = BuildLevelPage(canvas);
     pages->storePage = BuildStorePage(canvas, *pages);
     pages->settingsPages = BuildSettingsPage(canvas, *pages, *overlay);
