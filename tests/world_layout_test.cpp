@@ -105,6 +105,7 @@ TEST_P(BadWorld, EndsTheRunWithOneLineAndExitTwo) {
     const fs::path assets = fs::path(dir.Path()) / "assets";
     fs::create_directories(assets / "worlds");
     fs::copy_file(sk::assets::Path("planes.json"), assets / "planes.json");
+    fs::copy(sk::assets::Path("text"), assets / "text");  // read before the world
     for (const char* name : {"testground", "forest", "desert", "snow"})
         fs::copy_file(sk::assets::Path(std::string("worlds/") + name + ".json"),
                       assets / "worlds" / (std::string(name) + ".json"));

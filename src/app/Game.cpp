@@ -9,6 +9,7 @@
 #include "app/Session.h"
 #include "app/UserText.h"
 #include "flight/PlaneCatalog.h"
+#include "notifications/ReminderList.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
 #include "state/StaticVariables.h"
@@ -29,6 +30,7 @@ bool DisplayAvailable() {
 
 int RunGame(const Options& options) {
     if (options.printSettings) return PrintSettings(options.dataDir);
+    if (options.printNotifications) return notifications::PrintNotifications(options.dataDir, std::cout);
     // Bad data ends the run here, before the store is opened or a scene is built.
     if (const sk::Status planes = PlaneCatalog::Preload(); !planes) {
         std::cerr << "skylark: " << planes.Error() << "\n";

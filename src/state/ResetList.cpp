@@ -3,6 +3,7 @@
 #include "flight/FlightsWingsController.h"
 #include "frontend/SoundsManager.h"
 #include "missions/GameManager.h"
+#include "notifications/NotificationController.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
 
@@ -13,6 +14,7 @@ void ResetGameStatics() {
     GameManager::statics = {};
     SoundsManager::statics = {};
     FlightsWingsController::statics = {};
+    NotificationController::statics = {};
 }
 
 void InstallResetList() {
