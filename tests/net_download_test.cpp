@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <spdlog/sinks/ostream_sink.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,13 +11,16 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/net/Download.h"
 #include "platform/net/DownloadModule.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -144,7 +148,13 @@ TEST_F(Downloads, FailsWithOneLineNamingTheReason) {
         {"", 5.0, "refused"},
     };
     for (const Case& c : cases) {
+        // Every line the download writes, while it runs (its worker has logged before it answers).
+        std::ostringstream lines;
+        auto sink = std::make_shared<spdlog::sinks::ostream_sink_st>(lines);
+        sk::log::Logger().sinks().push_back(sink);
         const auto body = Fetch(engine, c.url, 1000, c.timeout);
+        sk::log::Logger().sinks().pop_back();
+        EXPECT_EQ(test::LinesOf(lines.str()).size(), 1u) << c.url << ":\n" << lines.str();
         ASSERT_TRUE(body) << c.url << ": no answer";
         ASSERT_FALSE(*body) << c.url << " was downloaded";
         EXPECT_NE(body->Error().find(c.reason), std::string::npos) << c.url << ": " << body->Error();
