@@ -60,15 +60,17 @@ TEST(DateText, RefusesEverythingButTheExactForm) {
     for (const char* text :
          {"", "12/24/2026", "24/12/2026 18:05:09", "12/24/2026 18:05:09 PM", "2/24/2026 18:05:09",
           "02/30/2026 00:00:00", "02/29/2026 00:00:00", "12/24/2026 24:00:00", "12/24/2026 18:60:09",
-          "12/24/1969 18:05:09", "12/24/2026T18:05:09", "12/24/2026 18:05:0x", "１2/24/2026 18:05:09"})
+          "12/24/1969 18:05:09", "12/24/2201 18:05:09", "12/24/9999 18:05:09", "12/24/2026T18:05:09",
+          "12/24/2026 18:05:0x", "１2/24/2026 18:05:09"})
         EXPECT_FALSE(sk::push::ParseGeneral(text)) << text;
     EXPECT_TRUE(sk::push::ParseGeneral("02/29/2028 00:00:00")) << "a leap day";
+    EXPECT_TRUE(sk::push::ParseGeneral("12/31/2200 23:59:59")) << "the last year";
     EXPECT_TRUE(sk::push::ParseGeneral(" 12/24/2026 18:05:09 ")) << "spaces around are fine";
-    for (const char* text :
-         {"Friday, 24 December 2026 18:05:09", "Thursday 24 December 2026 18:05:09",
-          "Thursday, 24 Dec 2026 18:05:09", "Thursday, 4 December 2026 18:05:09",
-          "Thursday, 24 December 2026 18:05", "thursday, 24 December 2026 18:05:09",
-          "Thursday, 24 December 2026 18:05:09 UTC", "Thursday, 32 December 2026 18:05:09"})
+    for (const char* text : {"Friday, 24 December 2026 18:05:09", "Thursday 24 December 2026 18:05:09",
+                             "Thursday, 24 Dec 2026 18:05:09", "Thursday, 4 December 2026 18:05:09",
+                             "Thursday, 24 December 2026 18:05", "thursday, 24 December 2026 18:05:09",
+                             "Thursday, 24 December 2026 18:05:09 UTC", "Thursday, 32 December 2026 18:05:09",
+                             "Saturday, 26 December 4026 12:00:00"})
         EXPECT_FALSE(sk::push::ParseUniversalFull(text)) << text;
 }
 

@@ -35,7 +35,7 @@ printf '%-10s %12s %10s %8s\n' target runs seconds crashes
 for t in "${targets[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$fuzz/$t.log" | grep -o '[0-9]*$' || echo '?')
   time=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$fuzz/$t.log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo '?')
-  crashes=$(ls "$fuzz/$t-"crash-* "$fuzz/$t-"leak-* "$fuzz/$t-"timeout-* 2>/dev/null | wc -l)
+  crashes=$(find "$fuzz" -maxdepth 1 \( -name "$t-crash-*" -o -name "$t-leak-*" -o -name "$t-timeout-*" \) | wc -l)
   printf '%-10s %12s %10s %8s\n' "$t" "$runs" "$time" "$crashes"
   [ "$crashes" -eq 0 ] || failed=1
 done

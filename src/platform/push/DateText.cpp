@@ -46,9 +46,12 @@ int DaysIn(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+// The system clock counts nanoseconds and ends in 2262; nothing scheduled here lies that far ahead.
+constexpr int kLastYear = 2200;
+
 // Checks the fields and fills `tm` for them.
 bool Fields(int year, int month, int day, int hour, int minute, int second, std::tm& tm) {
-    if (year < 1970 || year > 9999 || month < 1 || month > 12) return false;
+    if (year < 1970 || year > kLastYear || month < 1 || month > 12) return false;
     if (day < 1 || day > DaysIn(year, month) || hour > 23 || minute > 59 || second > 59) return false;
     tm = {};
     tm.tm_year = year - 1900;

@@ -2,8 +2,9 @@
 // keeps as text:
 //   general ("G"), local time:          "12/24/2026 18:05:09"
 //   universal full ("U"), in UTC:       "Thursday, 24 December 2026 18:05:09"
-// Parsing takes exactly that form (surrounding spaces aside) with every field in range, and fails on
-// anything else: the texts come from stores and messages a player or a server may have changed.
+// Parsing takes exactly that form (surrounding spaces aside) with every field in range, years 1970 to
+// 2200, and fails on anything else: the texts come from stores and messages a player or a server may
+// have changed.
 #pragma once
 #include <chrono>
 #include <optional>
