@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/push/DateText.h"
+#include "platform/push/PushService.h"
 #include "platform/storage/SettingsStore.h"
 #include "state/SettingsKeys.h"
 #include "support/ChildProcess.h"
@@ -55,6 +58,13 @@ void Progress(const std::string& path) {
     store->SetInt(keys::TotalstarsCollectedInGame, 7);
     store->SetString(keys::ShareAlreadyDone, "false");
     store->SetInt(keys::EnableFullScreen, 1);
+    // The reminder schedule the first run set up, its last reminder still ahead.
+    store->SetString(keys::FirstTime, "false");
+    store->SetString(keys::NotificationTime,
+                     sk::push::FormatGeneral(std::chrono::system_clock::now() + std::chrono::hours(47)));
+    store->SetString(keys::PushAppID, "app");
+    store->SetString(keys::GoogleProjectID, "1");
+    store->SetString(sk::push::PushService::kUserIdKey, "device");
 }
 
 void Write(const std::string& path, const std::string& bytes) {

@@ -9,7 +9,7 @@ packages=(
   fonts-wqy-microhei fontconfig libfontconfig-dev libstb-dev libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcli11-dev libspdlog-dev libtweeny-dev libgtest-dev libbenchmark-dev
   libgl1-mesa-dri libegl-dev libgl1-mesa-dev xvfb xauth
-  libpng-dev libjpeg62-turbo-dev clang-14 libclang-rt-14-dev
+  libpng-dev libjpeg62-turbo-dev clang-14 libclang-rt-14-dev libnotify-dev
 )
 
 missing=()

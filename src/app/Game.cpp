@@ -11,6 +11,7 @@
 #include "flight/PlaneCatalog.h"
 #include "missions/LevelFile.h"
 #include "platform/storage/SettingsStore.h"
+#include "notifications/ReminderList.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
 #include "state/SettingsKeys.h"
@@ -33,6 +34,7 @@ bool DisplayAvailable() {
 
 int RunGame(const Options& options) {
     if (options.printSettings) return PrintSettings(options.dataDir);
+    if (options.printNotifications) return notifications::PrintNotifications(options.dataDir, std::cout);
     // Bad data ends the run here, before the store is opened or a scene is built.
     if (const sk::Status planes = PlaneCatalog::Preload(); !planes) {
         std::cerr << "skylark: " << planes.Error() << "\n";

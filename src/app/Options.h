@@ -16,6 +16,7 @@ struct Options {
     std::string world;  // a layout in assets/worlds; empty: the test ground's
     std::string dataDir;
     bool printSettings = false;
+    bool printNotifications = false;
     std::string hostLog;
     std::string script;
     std::string screenshot;

@@ -3,6 +3,7 @@
 #include "art/MenuArt.h"
 #include "frontend/FirstScript.h"
 #include "frontend/SoundsManager.h"
+#include "notifications/Reminders.h"
 #include "platform/core/GameObject.h"
 #include "scenes/HudArt.h"
 #include "scenes/Scenes.h"
@@ -60,6 +61,8 @@ void BuildStart() {
     progress->AddComponent<UnlockSetter>();
     progress->AddComponent<FullScreenController>();
     SoundsManager::EnsureExists();
+    // The reminder scheduler rides along with the first scene and stays for the run.
+    notifications::AddReminders();
     BuildGate();
 }
 

@@ -17,6 +17,7 @@
 #include "hud/UIManager.h"
 #include "frontend/Store.h"
 #include "missions/GameManager.h"
+#include "notifications/NotificationController.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
 #include "ui/ClickEventManager.h"
@@ -49,6 +50,7 @@ void ResetGameStatics() {
     FlightSelection::statics = {};
     LevelSelctions::statics = {};
     CameraTouchMovementControl::statics = {};
+    NotificationController::statics = {};
 }
 
 void InstallResetList() {

@@ -23,6 +23,9 @@ inline constexpr const char* EnableFullScreen = "EnableFullScreen";
 inline constexpr const char* FirstTime = "firstTime";
 inline constexpr const char* NotificationTime = "NotificationTime";
 inline constexpr const char* LastUsedNotificationID = "LastUsedNotificationID";
+// The push service's application id and sender number, from the service's registration; never logged.
+inline constexpr const char* PushAppID = "PushAppID";
+inline constexpr const char* GoogleProjectID = "GoogleProjectID";
 inline constexpr const char* AgreePrivacyPolicy = "Agree to the privacy policy";
 // "zh" or "en", chosen on the settings page.
 inline constexpr const char* Language = "Language";

@@ -18,13 +18,15 @@ std::string ReadBounded(const std::string& path) {
     if (!std::filesystem::is_regular_file(status)) throw DataError(path + ": not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path + ": cannot read the file");
+    // In pieces, so a small file costs a small buffer, not one the size of the limit.
     std::string text;
-    text.resize(DataReader::kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    char piece[64 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > DataReader::kMaxFileBytes)
+            throw DataError(fmt::format("{}: larger than {} bytes", path, DataReader::kMaxFileBytes));
+    }
     if (in.bad()) throw DataError(path + ": cannot read the file");
-    if (static_cast<std::size_t>(in.gcount()) > DataReader::kMaxFileBytes)
-        throw DataError(fmt::format("{}: larger than {} bytes", path, DataReader::kMaxFileBytes));
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return text;
 }
 
