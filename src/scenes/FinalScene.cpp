@@ -1,17 +1,20 @@
-// The flying scene: terrain, water and runway under a sky, the chosen plane on the runway, the chase and
-// finish cameras, and the in-flight display with the throttle slider and the mission banner.
+// The flying scene: the run's world and level, the in-flight display with the throttle slider and the
+// mission banner, and the session's screens: briefing, tutorial, level complete and level fail.
+#include "hud/UIManager.h"
 #include "scenes/FlyingHud.h"
 #include "scenes/Scenes.h"
+#include "scenes/SessionBuilder.h"
 #include "scenes/WorldBuilder.h"
-#include "state/StaticVariables.h"
 
 namespace scenes {
 
 void BuildFinalScene() {
-    // Until the tutorial runs in this scene, the throttle takes touches from the start.
-    StaticVariables::slidercanMove = true;
-    BuildFlyingWorld();
-    BuildFlyingHud();
+    const FlyingWorld flying = BuildFlyingWorld(0.0f, false);
+    const FlyingHud hud = BuildFlyingHud();
+    const SessionScreens session = BuildSession(flying);
+    auto* ui = hud.canvas->AddComponent<UIManager>();
+    ui->playArea = hud.throttle->GetTransform().Parent()->Owner();
+    AttachSessionScreens(*ui, session);
 }
 
 }  // namespace scenes

@@ -2,7 +2,10 @@
 
 #include "flight/FlightsWingsController.h"
 #include "frontend/SoundsManager.h"
+#include "hud/UIManager.h"
 #include "missions/GameManager.h"
+#include "missions/LevelComplete.h"
+#include "missions/LevelFail.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
 
@@ -13,6 +16,9 @@ void ResetGameStatics() {
     GameManager::statics = {};
     SoundsManager::statics = {};
     FlightsWingsController::statics = {};
+    UIManager::statics = {};
+    LevelComplete::statics = {};
+    LevelFail::statics = {};
 }
 
 void InstallResetList() {
