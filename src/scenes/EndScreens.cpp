@@ -5,6 +5,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "scenes/HudArt.h"
+#include "scenes/SessionArt.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -19,8 +20,7 @@ const glm::vec4 kBlue{0.15f, 0.3f, 0.6f, 0.95f};
 sk::GameObject* Screen(const std::string& name, sk::GameObject* canvas, const std::string& titleKey,
                        const glm::vec4& rim) {
     sk::GameObject* screen = ui::Place(name, canvas, kCentre, {0.0f, 0.0f}, {4000.0f, 800.0f});
-    ui::Picture(screen, art::Panel(8, 8, 0, {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f, 0.0f, 0.55f}))
-        ->raycastTarget = true;
+    ui::Picture(screen, art::Solid({0.0f, 0.0f, 0.0f, 0.55f}))->raycastTarget = true;
     sk::GameObject* panel = ui::Place(name + " Panel", screen, kCentre, {0.0f, 0.0f}, {720.0f, 540.0f});
     ui::Picture(panel, art::Panel(180, 135, 24, {0.06f, 0.1f, 0.2f, 0.94f}, rim));
     ui::Label(ui::Place(name + " Title", panel, kCentre, {0.0f, 205.0f}, {660.0f, 80.0f}), titleKey, 56, rim);
@@ -50,8 +50,8 @@ EndScreens BuildEndScreens(sk::GameObject* canvas) {
     complete->startsCollectedTxt = Row(panel, "StarsCollected", "complete.stars", 40.0f);
     complete->levelScoreTxt = Row(panel, "LevelScore", "complete.reward", -20.0f);
     complete->totalScoreTxt = Row(panel, "TotalScore", "complete.coins", -80.0f);
-    sk::GameObject* coins =
-        ui::Place("OverallCoins", screens.complete, {0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f});
+    sk::GameObject* coins = ui::Place("OverallCoins", screens.complete, {1.0f, 1.0f}, {-40.0f, -40.0f},
+                                      {300.0f, 60.0f}, {1.0f, 1.0f});
     complete->overallCoins = ui::Label(coins, "", 44, kGold);
     ui::ButtonObject("Next", panel, {-130.0f, -190.0f}, "complete.next", kGreen,
                      [complete] { complete->OnNextClick(); });

@@ -7,6 +7,13 @@
 
 namespace scenes::art {
 
+std::shared_ptr<sk::ui::Sprite> Solid(const glm::vec4& color) {
+    auto texture = sk::Texture::Create(4, 4, glm::u8vec4(0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, color);
+    return sk::ui::Sprite::Create(texture);
+}
+
 std::shared_ptr<sk::ui::Sprite> Arrow(int size, const glm::vec4& color) {
     auto texture = sk::Texture::Create(size, size, glm::u8vec4(0));
     const float s = float(size);

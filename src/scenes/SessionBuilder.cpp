@@ -14,7 +14,6 @@
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/UiLayer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/ParticleEffect.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/PlaneTemplate.h"
@@ -26,8 +25,8 @@ namespace {
 
 // How deep a wreck sinks below the sea's surface, where no ground stops it.
 constexpr float kSeaFloorDepth = 20.0f;
-constexpr float kWaterVolumeDepth = 2.0f;
-constexpr float kWaterReach = 20000.0f;
+constexpr float kWaterVolumeDepth = 4.0f;
+constexpr float kWaterReach = 3000.0f;
 // The session's screens draw over the in-flight display and take the pointer first.
 constexpr int kSessionCanvasOrder = 10;
 
@@ -51,11 +50,10 @@ sk::Template SessionPlane(const PlaneRecord& planeData, float restHeight, float 
             }};
 }
 
-// The sea's surface as an untagged volume named "Water": a plane touching it splashes. Rays pass it, so
-// heights over the sea are measured to the sea floor as before.
+// The sea's surface as an untagged volume named "Water": a plane touching it splashes, and the height
+// over the sea is measured to its surface.
 void BuildWaterVolume(const World& world) {
     sk::GameObject* water = sk::GameObject::Create("Water");
-    water->SetLayer(sk::Physics::kIgnoreRaycastLayer);
     const float width = (world.layout.columns - 1) * world.layout.cellSize;
     const float depth = (world.layout.rows - 1) * world.layout.cellSize;
     water->GetTransform().SetPosition(
