@@ -117,6 +117,7 @@ const std::map<std::string, ScriptValue>& ScriptValues() {
         {"selectedLevel", IntVar(StaticVariables::selectedLevel)},
         {"totalScore", IntVar(StaticVariables::totalScore)},
         {"unlockedLevels", IntVar(StaticVariables::unlockedLevels)},
+        {"currentLevelScore", IntVar(StaticVariables::currentLevelScore)},
         {"tutoShown", TextVar(StaticVariables::tutoShown)},
         {"height", FlightValue("height")},
         {"thrust", FlightValue("thrust")},
