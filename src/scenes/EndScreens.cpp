@@ -19,7 +19,7 @@ const glm::vec4 kBlue{0.15f, 0.3f, 0.6f, 0.95f};
 // A full-screen dim that also keeps clicks from the flight controls below, and the screen's panel.
 sk::GameObject* Screen(const std::string& name, sk::GameObject* canvas, const std::string& titleKey,
                        const glm::vec4& rim) {
-    sk::GameObject* screen = ui::Place(name, canvas, kCentre, {0.0f, 0.0f}, {4000.0f, 800.0f});
+    sk::GameObject* screen = ui::Cover(name, canvas);
     ui::Picture(screen, art::Solid({0.0f, 0.0f, 0.0f, 0.55f}))->raycastTarget = true;
     sk::GameObject* panel = ui::Place(name + " Panel", screen, kCentre, {0.0f, 0.0f}, {720.0f, 540.0f});
     ui::Picture(panel, art::Panel(180, 135, 24, {0.06f, 0.1f, 0.2f, 0.94f}, rim));

@@ -60,7 +60,7 @@ void BuildBriefing(sk::GameObject* canvas, GameManager& manager) {
 }
 
 void BuildTutorialScreens(sk::GameObject* canvas, TutorialManager& tutorial) {
-    tutorial.blackTexture = ui::Place("TutoBlack", canvas, kCentre, {0.0f, 0.0f}, {4000.0f, 800.0f});
+    tutorial.blackTexture = ui::Cover("TutoBlack", canvas);
     ui::Picture(tutorial.blackTexture.Get(), art::Solid({0.0f, 0.0f, 0.0f, 0.45f}));
 
     tutorial.radarTuto = Marker("RadarTuto", canvas, {0.0f, 0.0f}, {330.0f, 150.0f}, 90.0f);

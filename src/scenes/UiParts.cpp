@@ -21,6 +21,15 @@ sk::GameObject* Place(const std::string& name, sk::GameObject* parent, glm::vec2
     return o;
 }
 
+sk::GameObject* Cover(const std::string& name, sk::GameObject* parent) {
+    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
+    auto* rect = o->GetComponent<sk::ui::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return o;
+}
+
 sk::ui::Image* Picture(sk::GameObject* object, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color) {
     auto* image = object->AddComponent<sk::ui::Image>();
     image->sprite = std::move(sprite);

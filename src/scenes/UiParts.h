@@ -18,6 +18,8 @@ namespace scenes::ui {
 
 sk::GameObject* Place(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f});
+// A UI object covering the whole of its parent (the whole screen under a canvas).
+sk::GameObject* Cover(const std::string& name, sk::GameObject* parent);
 sk::ui::Image* Picture(sk::GameObject* object, std::shared_ptr<sk::ui::Sprite> sprite,
                        glm::vec4 color = glm::vec4(1.0f));
 // A centred label filling its object, with the text of `key`.
