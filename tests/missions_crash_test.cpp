@@ -110,9 +110,10 @@ TEST(Crash, AContactAfterTheWinIsNoCrash) {
     test::SessionRig rig;
     rig.PastTheBriefing();
     rig.manager->OnLevelWIn();
-    const auto ground = test::GroundHeight(rig.body->Position().x, rig.body->Position().z);
-    ASSERT_TRUE(ground);
-    rig.body->SetPosition(rig.body->Position() + glm::vec3(0.0f, -3.0f, 0.0f));
+    const Spot hill = Search([](float h, float best) { return h > best; });
+    ASSERT_TRUE(hill.found);
+    rig.body->SetPosition(hill.ground + glm::vec3(0.0f, -4.0f, -60.0f));
+    rig.body->SetVelocity({0.0f, 0.0f, 60.0f});
     rig.GameSeconds(3.5);
     EXPECT_NE(GameManager::_flightState, FlightState::dead);
     EXPECT_FALSE(rig.game.Find("Blast"));
