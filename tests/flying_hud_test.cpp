@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "missions/GameManager.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -16,6 +17,8 @@ TEST(FlyingHud, TheMissionBannerSlidesDownIntoItsPlace) {
     ASSERT_TRUE(banner);
     game.Frames(1);
     const float waiting = banner->GetTransform().Position().y;
+    game.Seconds(1.0f);
+    GameManager::_manager->InfoOk();  // the briefing froze the slide; its OK lets it go on
     game.Seconds(2.0f);
     const float home = banner->GetTransform().Position().y;
     EXPECT_NEAR(waiting - home, 2.0f, 1e-3f) << "two units above its place, then home";

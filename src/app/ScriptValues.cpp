@@ -6,6 +6,8 @@
 #include "app/FlightTrace.h"
 #include "app/Runtime.h"
 #include "app/UserText.h"
+#include "missions/GameManager.h"
+#include "missions/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SettingsStore.h"
@@ -69,6 +71,28 @@ ScriptValue FlightValue(const std::string& field) {
             {}};
 }
 
+const char* StateName(GameState state) {
+    switch (state) {
+        case GameState::gameCompleted:
+            return "gameCompleted";
+        case GameState::gameFailed:
+            return "gameFailed";
+        case GameState::gamePaused:
+            return "gamePaused";
+        default:
+            return "gamePlaying";
+    }
+}
+
+// A number of the run's session; "no session" outside the flying scene.
+ScriptValue SessionValue(std::function<std::string(const GameManager&)> read) {
+    return {[read] {
+                const GameManager* manager = GameManager::_manager.Get();
+                return manager ? read(*manager) : std::string("no session");
+            },
+            {}};
+}
+
 }  // namespace
 
 const std::map<std::string, ScriptValue>& ScriptValues() {
@@ -93,11 +117,21 @@ const std::map<std::string, ScriptValue>& ScriptValues() {
         {"selectedLevel", IntVar(StaticVariables::selectedLevel)},
         {"totalScore", IntVar(StaticVariables::totalScore)},
         {"unlockedLevels", IntVar(StaticVariables::unlockedLevels)},
+        {"currentLevelScore", IntVar(StaticVariables::currentLevelScore)},
         {"tutoShown", TextVar(StaticVariables::tutoShown)},
         {"height", FlightValue("height")},
         {"thrust", FlightValue("thrust")},
         {"speed", FlightValue("speed")},
         {"flightState", FlightValue("state")},
+        {"gameState", {[] { return std::string(StateName(GameManager::_gameState)); }, {}}},
+        {"timeLeft", SessionValue([](const GameManager& m) { return Text(m.runningGameTime); })},
+        {"timeLimit",
+         SessionValue([](const GameManager& m) { return std::to_string(m.gameCompletingTime); })},
+        {"levelScore", SessionValue([](const GameManager& m) { return std::to_string(m.levelScore); })},
+        {"starsScore", SessionValue([](const GameManager& m) { return std::to_string(m.starsScore); })},
+        {"tutorialStep", SessionValue([](const GameManager& m) {
+             return m._tutoManager ? std::to_string(m._tutoManager->Step()) : std::string("no tutorial");
+         })},
     };
     return values;
 }

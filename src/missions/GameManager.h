@@ -89,10 +89,26 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    const sk::MethodTable& Methods() const override;
+
+    // The delayed steps of a run, called by name.
+    void AfterStart();
+    void WinSound();
+    void AfterWin();
+    void AfterFail();
 
 private:
+    void SetFlight();
+    void Fail();
+    sk::Routine SetBoxes();
+
     int selectedFlight = 0;
     int selectedLevel = 0;
     float currentGameTime = 0.0f;
+    // One win sequence per run: a second call (a second drop, a second contact in the same step) would
+    // pay the reward and unlock a level again.
+    bool winSequenceStarted = false;
 };
 inline GameManager::Statics GameManager::statics;

@@ -1,19 +1,20 @@
-// The flying scene: terrain, water and runway under a sky, the chosen plane on the runway, the chase and
-// finish cameras, and the in-flight display with the throttle slider and the mission banner.
+// The flying scene: the run's world and level, the in-flight display with the throttle slider, the radar
+// and the mission banner, and the session's screens: briefing, tutorial, level complete and level fail.
 #include "scenes/FlyingHud.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/Scenes.h"
+#include "scenes/SessionBuilder.h"
 #include "scenes/WorldBuilder.h"
 #include "state/StaticVariables.h"
 
 namespace scenes {
 
 void BuildFinalScene() {
-    // Until the tutorial runs in this scene, the throttle takes touches from the start.
-    StaticVariables::slidercanMove = true;
     UseLevelWorld(StaticVariables::selectedLevel);
-    BuildFlyingWorld();
-    BuildFlyingHud();
+    const FlyingWorld flying = BuildFlyingWorld(0.0f, false);
+    const FlyingHud hud = BuildFlyingHud();
+    const SessionScreens session = BuildSession(flying);
+    AttachSessionScreens(*hud.ui, session);
 }
 
 }  // namespace scenes

@@ -120,21 +120,22 @@ sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
                            sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
 }
 
-FlyingWorld BuildFlyingWorld(float heightAbove) {
+FlyingWorld BuildFlyingWorld(float heightAbove, bool placePlane) {
     FlyingWorld flying;
     flying.session = sk::GameObject::Create("GameManager");
     flying.session->AddComponent<GameManager>();
     GameManager::_gameState = GameState::gamePlaying;
     SoundsManager::EnsureExists();
     const WorldLayout& layout = CurrentWorld();
-    const World world = BuildTerrain(layout.terrain, layout.biome);
+    flying.world = BuildTerrain(layout.terrain, layout.biome);
+    const World& world = flying.world;
     BuildSkyAndLight(art::SkyOf(layout.biome));
     BuildScenery(layout, world);
     // The camera is built before the plane, so the plane's enable hook finds it and the opening zoom
     // ends at the plane's own chase distance.
     flying.camera = BuildChaseCamera();
     sk::ui::ExcludeUiLayer(*flying.camera->GetComponent<sk::Camera>());
-    flying.plane = PlacePlane(StaticVariables::selectedFlight, world, heightAbove);
+    if (placePlane) flying.plane = PlacePlane(StaticVariables::selectedFlight, world, heightAbove);
     flying.camera->GetComponent<CameraFollow>()->target = flying.plane;
     if (flying.plane)
         flying.camera->GetTransform().SetPosition(flying.plane->GetTransform().Position() +

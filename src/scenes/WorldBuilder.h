@@ -44,11 +44,13 @@ struct FlyingWorld {
     sk::GameObject* camera = nullptr;
     sk::GameObject* plane = nullptr;
     sk::GameObject* finishCamera = nullptr;  // inactive until shown
+    World world;
 };
 
 // Everything a flight needs, playing from the first frame: the run's GameManager, the sound player,
 // the run's world (terrain, sky and scenery of CurrentWorld()), the chase camera behind the chosen plane
 // (StaticVariables.selectedFlight) and the finish camera. Both cameras leave the UI layer to the canvases.
-FlyingWorld BuildFlyingWorld(float heightAbove = 0.0f);
+// Without `placePlane` no plane is built: the session builds the run's own at the level's start.
+FlyingWorld BuildFlyingWorld(float heightAbove = 0.0f, bool placePlane = true);
 
 }  // namespace scenes

@@ -18,6 +18,8 @@
 #include "frontend/Store.h"
 #include "missions/GameManager.h"
 #include "notifications/NotificationController.h"
+#include "missions/LevelComplete.h"
+#include "missions/LevelFail.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
 #include "ui/ClickEventManager.h"
@@ -51,6 +53,8 @@ void ResetGameStatics() {
     LevelSelctions::statics = {};
     CameraTouchMovementControl::statics = {};
     NotificationController::statics = {};
+    LevelComplete::statics = {};
+    LevelFail::statics = {};
 }
 
 void InstallResetList() {
