@@ -2,6 +2,8 @@
 
 #include "flight/FlightsWingsController.h"
 #include "frontend/SoundsManager.h"
+#include "host/AdPicturesState.h"
+#include "host/ClientIdeMessage.h"
 #include "missions/GameManager.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
@@ -13,6 +15,8 @@ void ResetGameStatics() {
     GameManager::statics = {};
     SoundsManager::statics = {};
     FlightsWingsController::statics = {};
+    ClientIdeMessage::statics = {};
+    host::AdPicturesState::statics = {};
 }
 
 void InstallResetList() {
