@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     bool printSettings = false;
     std::string hostLog;
+    std::string channel;
     std::string script;
     std::string screenshot;
     std::string trace;

@@ -50,7 +50,21 @@ void ReadIcon(const JsonFields& parent, QivIconAd& icon, hostmsg::Problems* prob
     f.Read("vertical_num", icon.vertical_num);
 }
 
-std::vector<std::string> ReadMessages(const JsonFields& parent, const char* key) {
+// Picture addresses of the feed may be relative to its base address.
+void ResolvePictures(Json& message, const std::string& base) {
+    auto list = message.find("adList");
+    if (list == message.end() || !list->is_array()) return;
+    for (Json& item : *list) {
+        if (!item.is_object()) continue;
+        if (auto icon = item.find("icon"); icon != item.end() && icon->is_string())
+            *icon = Resolve(base, icon->get<std::string>());
+        if (auto urls = item.find("imgUrlList"); urls != item.end() && urls->is_array())
+            for (Json& url : *urls)
+                if (url.is_string()) url = Resolve(base, url.get<std::string>());
+    }
+}
+
+std::vector<std::string> ReadMessages(const JsonFields& parent, const char* key, const std::string& base) {
     std::vector<std::string> messages;
     const Json* list = parent.Get(key, Json::value_t::array, "a list of ad messages");
     if (!list) return messages;
@@ -59,7 +73,9 @@ std::vector<std::string> ReadMessages(const JsonFields& parent, const char* key)
             parent.Problem(key, std::string("an entry is ") + message.type_name() + ", not an object");
             continue;
         }
-        messages.push_back(message.dump());
+        Json resolved = message;
+        ResolvePictures(resolved, base);
+        messages.push_back(resolved.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
     return messages;
 }
@@ -98,8 +114,8 @@ sk::Result<Feed> ParseFeed(std::string_view json, hostmsg::Problems* problems) {
     Feed feed;
     JsonFields f(*parsed, "feed", problems);
     f.Read("baseUrl", feed.baseUrl);
-    feed.native = ReadMessages(f, "native");
-    feed.icon = ReadMessages(f, "icon");
+    feed.native = ReadMessages(f, "native", feed.baseUrl);
+    feed.icon = ReadMessages(f, "icon", feed.baseUrl);
     return feed;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "host/JPrivacyPolicy.h"
+
 namespace scenes {
 
 void RegisterAll(sk::Engine& engine) {
@@ -7,6 +9,7 @@ void RegisterAll(sk::Engine& engine) {
     engine.RegisterScene(TestGround, BuildTestGround);
     engine.RegisterScene(TestGroundAir, BuildTestGroundAir);
     engine.RegisterScene(FinalScene, BuildFinalScene);
+    engine.RegisterScene(JPrivacyPolicy::SceneName, BuildPrivacyPolicy);
 }
 
 }  // namespace scenes

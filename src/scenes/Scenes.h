@@ -17,5 +17,6 @@ void BuildStart();
 void BuildTestGround();
 void BuildTestGroundAir();
 void BuildFinalScene();
+void BuildPrivacyPolicy();
 
 }  // namespace scenes
