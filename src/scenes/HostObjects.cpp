@@ -97,6 +97,7 @@ void BuildNativeAdView(sk::GameObject* canvas) {
     view->AdSmallGroup = Box("AdSmallGroup", panel, {0.5f, 0.5f}, {-200.0f, 40.0f}, {200.0f, 200.0f});
     view->AdSmallImage = Slot(view->AdSmallGroup, "AdSmallImage", {0.0f, 0.0f}, {200.0f, 200.0f});
     view->AdThreeGroup = Box("AdThreeGroup", panel, {0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 200.0f});
+    Fill(view->AdThreeGroup, nullptr)->SetEnabled(false);  // a backdrop picture, once downloaded
     for (int i = 0; i < 3; ++i)
         view->AdThreeImages.push_back(Slot(view->AdThreeGroup, "AdThreeImage" + std::to_string(i + 1),
                                            {-200.0f + 200.0f * float(i), 0.0f}, {190.0f, 142.0f}));
