@@ -131,7 +131,10 @@ void BuildNativeAdView(sk::GameObject* canvas) {
 void BuildIconAdView(sk::GameObject* canvas) {
     auto* view = canvas->AddComponent<ADCanvasIconInfo>();
     sk::Ref<ADCanvasIconInfo> self(view);
-    sk::GameObject* group = Box("Icon_NativeGroup", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 800.0f});
+    // The group covers the canvas, so icons placed at its edges sit at the screen's.
+    sk::GameObject* group = sk::ui::CreateObject("Icon_NativeGroup", &canvas->GetTransform());
+    group->GetComponent<sk::ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    group->GetComponent<sk::ui::RectTransform>()->SetSizeDelta({0.0f, 0.0f});
     view->Icon_NativeGroup = group;
     view->Icon_miniAD = Box("Icon_miniAD", group, {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
     view->Icon_miniAdImage = Slot(view->Icon_miniAD, "Icon_miniAdImage", {0.0f, 0.0f}, {100.0f, 100.0f});
