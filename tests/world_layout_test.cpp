@@ -105,6 +105,8 @@ TEST_P(BadWorld, EndsTheRunWithOneLineAndExitTwo) {
     const fs::path assets = fs::path(dir.Path()) / "assets";
     fs::create_directories(assets / "worlds");
     fs::copy_file(sk::assets::Path("planes.json"), assets / "planes.json");
+    // The text tables are read before any scene, so a run without them would stop there.
+    fs::copy(sk::assets::Path("text"), assets / "text");
     for (const char* name : {"testground", "forest", "desert", "snow"})
         fs::copy_file(sk::assets::Path(std::string("worlds/") + name + ".json"),
                       assets / "worlds" / (std::string(name) + ".json"));
