@@ -73,6 +73,16 @@ std::string Shown(std::string_view text) {
     return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "...";
 }
 
+// `before` "word" `after`, the word cut as above. Built by appending: GCC 12 misreads chains of + here.
+std::string Quoted(std::string_view before, std::string_view word, std::string_view after) {
+    std::string line(before);
+    line += '"';
+    line += Shown(word);
+    line += '"';
+    line += after;
+    return line;
+}
+
 }  // namespace
 
 std::optional<Channel> ChannelFromText(std::string_view text) {
@@ -102,7 +112,7 @@ std::vector<bool> StringToBoolList(std::string_view input, std::string_view spli
             list.push_back(true);
         } else {
             if (!EqualsIgnoringCase(word, "false") && problems)
-                problems->push_back("entrance: \"" + Shown(part) + "\" is not true or false");
+                problems->push_back(Quoted("entrance: ", part, " is not true or false"));
             list.push_back(false);
         }
         if (at == std::string_view::npos) break;
@@ -125,7 +135,7 @@ sk::Result<ChannelObj> ParseChannel(std::string_view json, Problems* problems) {
         if (auto channel = ChannelFromText(name))
             settings.initChannel = *channel;
         else
-            fields.Problem("channelName", "\"" + Shown(name) + "\" is no channel");
+            fields.Problem("channelName", Quoted("", name, " is no channel"));
     }
     std::string platform;
     fields.Read("platform", platform);
@@ -133,7 +143,7 @@ sk::Result<ChannelObj> ParseChannel(std::string_view json, Problems* problems) {
         if (auto value = PlatformFromText(platform))
             settings.platform = *value;
         else
-            fields.Problem("platform", "\"" + Shown(platform) + "\" is no platform");
+            fields.Problem("platform", Quoted("", platform, " is no platform"));
     }
     fields.Read("mail", settings.mail);
     fields.Read("moreGames", settings.moreGames);
@@ -158,7 +168,7 @@ sk::Result<ImageReply> ParseImageReply(std::string_view text) {
     const size_t at = text.find(kSplit);
     const std::string_view number = text.substr(0, at);
     auto index = WholeNumber(number);
-    if (!index) return sk::Fail("picture reply: \"" + Shown(number) + "\" is no picture number");
+    if (!index) return sk::Fail(Quoted("picture reply: ", number, " is no picture number"));
     ImageReply reply;
     reply.index = *index;
     if (at != std::string_view::npos) {
@@ -172,13 +182,12 @@ sk::Result<ImageReply> ParseImageReply(std::string_view text) {
 
 sk::Result<ScreenSize> ParseScreenSize(std::string_view text) {
     const size_t at = text.find('_');
-    if (at == std::string_view::npos)
-        return sk::Fail("screen size: \"" + Shown(text) + "\" is not WIDTH_HEIGHT");
+    if (at == std::string_view::npos) return sk::Fail(Quoted("screen size: ", text, " is not WIDTH_HEIGHT"));
     auto width = WholeNumber(text.substr(0, at));
     auto height = WholeNumber(text.substr(at + 1));
     const auto fits = [](const std::optional<int>& v) { return v && *v >= 1 && *v <= 65535; };
     if (!fits(width) || !fits(height))
-        return sk::Fail("screen size: \"" + Shown(text) + "\" needs two whole numbers from 1 to 65535");
+        return sk::Fail(Quoted("screen size: ", text, " needs two whole numbers from 1 to 65535"));
     return ScreenSize{*width, *height};
 }
 
