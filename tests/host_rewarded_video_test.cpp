@@ -3,6 +3,7 @@
 #include "host/FreeCoinsVideo.h"
 #include "host/RewardedVideo.h"
 #include "platform/core/Engine.h"
+#include "platform/gui/RectTransform.h"
 #include "scenes/HostObjects.h"
 #include "state/SettingsKeys.h"
 #include "state/StaticVariables.h"
@@ -45,7 +46,13 @@ TEST_F(RewardedVideoTest, SkippingPaysNothing) {
     game.Frames(30);
     sk::GameObject* skip = game.Find(RewardedVideo::SkipButton);
     ASSERT_NE(skip, nullptr);
-    skip->GetComponentInParent<RewardedVideo>()->Skip();
+    // The player presses the skip button on screen.
+    const sk::Rect button = skip->GetComponent<sk::ui::RectTransform>()->ScreenRect();
+    game.Input().PointerDown(button.Center());
+    game.Frames(1);
+    game.Input().PointerUp();
+    game.Frames(2);
+    EXPECT_FALSE(RewardedVideo::Playing());
     game.Seconds(RewardedVideo::Seconds + 1.0f);
     EXPECT_EQ(StaticVariables::totalScore, before);
     EXPECT_FALSE(game.Store().HasKey(keys::TotalScore) && Stored() != before);
