@@ -2,6 +2,7 @@
 
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
+#include "host/JPrivacyPolicy.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -72,5 +73,5 @@ void JPP::OnChannel(const ChannelObj& channel) {
 }
 
 void JPP::JumpGameScene() {
-    sk::SceneManager::LoadScene(1);
+    sk::SceneManager::LoadScene(JPrivacyPolicy::FirstStartScene);
 }
