@@ -16,6 +16,7 @@ class Text;
 
 class ADCanvasIconInfo : public sk::Component, public host::Live<ADCanvasIconInfo> {
 public:
+    ADCanvasIconInfo() { Join(this); }
     static constexpr int FloatingIcon = 2;
 
     sk::GameObject* Icon_NativeGroup = nullptr;

@@ -16,6 +16,7 @@ class Text;
 
 class ADCanvasInfo : public sk::Component, public host::Live<ADCanvasInfo> {
 public:
+    ADCanvasInfo() { Join(this); }
     sk::GameObject* NativeAd = nullptr;
     sk::GameObject* AdImageGroup = nullptr;
     sk::ui::Image* AdImage = nullptr;

@@ -5,5 +5,6 @@
 
 class AdShowIcon : public sk::Component, public host::Live<AdShowIcon> {
 public:
+    AdShowIcon() { Join(this); }
     void Start() override;
 };

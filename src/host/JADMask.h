@@ -5,6 +5,7 @@
 
 class JADMask : public sk::Component, public host::Live<JADMask> {
 public:
+    JADMask() { Join(this); }
     sk::GameObject* View = nullptr;
 
     void Start() override { Show(false); }

@@ -8,6 +8,7 @@
 
 class JOperateFunction : public sk::Component, public host::Live<JOperateFunction> {
 public:
+    JOperateFunction() { Join(this); }
     sk::Template LBR;
     sk::Template RP;
 

@@ -6,6 +6,7 @@
 
 class JPrivacyPolicy : public sk::Component, public host::Live<JPrivacyPolicy> {
 public:
+    JPrivacyPolicy() { Join(this); }
     static constexpr const char* SceneName = "JPrivacyPolicy";
     // The scene the game starts its first run with, by build position.
     static constexpr int FirstStartScene = 1;

@@ -5,13 +5,26 @@
 
 namespace host {
 
+// The derived class joins from its own constructor (`Join(this)`), once it is a T; the pointer kept then is
+// the one that leaves, so nothing is cast while the object is half made or half gone.
 template <class T>
 class Live {
 public:
-    Live() { sk::Engine::Current().RegistryOf<T>().Add(static_cast<T*>(this)); }
-    ~Live() { sk::Engine::Current().RegistryOf<T>().Remove(static_cast<T*>(this)); }
     Live(const Live&) = delete;
     Live& operator=(const Live&) = delete;
+
+protected:
+    Live() = default;
+    ~Live() {
+        if (self_) sk::Engine::Current().RegistryOf<T>().Remove(self_);
+    }
+    void Join(T* self) {
+        self_ = self;
+        sk::Engine::Current().RegistryOf<T>().Add(self);
+    }
+
+private:
+    T* self_ = nullptr;
 };
 
 template <class T>
