@@ -71,7 +71,8 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
         host = std::make_unique<sk::DesktopHost>(settings.hostLog);
     }
     if (!settings.recordHost || settings.answerRecordedHost)
-        host = std::make_unique<host::DesktopAnswers>(std::move(host), host::DesktopAnswerSettings{settings.channelFile, ""});
+        host = std::make_unique<host::DesktopAnswers>(std::move(host),
+                                                      host::DesktopAnswerSettings{settings.channelFile, ""});
     engine.AddModule(std::make_unique<sk::HostModule>(std::move(host)));
 
     if (settings.headless) {
