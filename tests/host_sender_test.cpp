@@ -37,11 +37,14 @@ TEST(HostSender, DesktopHostWritesOneLinePerCommand) {
         ClientIdeSystem::Control(ClientIde::Native, "105", true);
         ClientIdeSystem::Control(ClientIde::Ready);
     }
+    // The desktop host answers a native-ad request from its feed; the answer is logged after it.
     std::ifstream in(logPath);
-    std::string a, b, c;
+    std::string a, answer, b, c;
     std::getline(in, a);
+    std::getline(in, answer);
     std::getline(in, b);
     EXPECT_EQ(a, "TestADShowNative\t105");
+    EXPECT_EQ(answer.rfind("<callNaviteData\t{", 0), 0u) << answer;
     EXPECT_EQ(b, "onReady\t");
     EXPECT_FALSE(std::getline(in, c));
 }

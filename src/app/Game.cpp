@@ -81,6 +81,7 @@ int RunGame(const Options& options) {
     settings.headless = options.headless;
     settings.dataDir = options.dataDir;
     settings.hostLog = options.hostLog;
+    settings.channelFile = options.channel;
     settings.scripted = script.has_value();
     // A script plays the same in a window as headless: a fixed frame time (--fps), not the wall clock.
     settings.realTime = !script.has_value();

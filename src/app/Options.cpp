@@ -102,7 +102,10 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "Where the settings store and logs live");
     cli.add_flag("--print-settings", o.printSettings, "Print the settings store as JSON and exit");
     cli.add_flag("--notifications", o.printNotifications, "Print the scheduled reminders and exit");
-    cli.add_option("--host-log", o.hostLog, "Append every command sent to the host to this file");
+    cli.add_option("--host-log", o.hostLog,
+                   "Append every command sent to the host, and its answers, to this file");
+    cli.add_option("--channel", o.channel,
+                   "Channel settings the desktop host answers with (JSON; default assets/host/channel.json)");
     cli.add_option("--script", o.script, "Drive the game from a script of timed steps");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (with --frames)");
     cli.add_option("--trace", o.trace, "Write one JSON line per frame of the plane's flight");

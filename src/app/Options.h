@@ -18,6 +18,7 @@ struct Options {
     bool printSettings = false;
     bool printNotifications = false;
     std::string hostLog;
+    std::string channel;
     std::string script;
     std::string screenshot;
     std::string trace;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Quality.h"
+#include "host/DesktopAnswers.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/core/Log.h"
@@ -70,6 +71,9 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
     } else {
         host = std::make_unique<sk::DesktopHost>(settings.hostLog);
     }
+    if (!settings.recordHost || settings.answerRecordedHost)
+        host = std::make_unique<host::DesktopAnswers>(std::move(host),
+                                                      host::DesktopAnswerSettings{settings.channelFile, ""});
     engine.AddModule(std::make_unique<sk::HostModule>(std::move(host)));
 
     if (settings.headless) {

@@ -22,6 +22,8 @@ struct RuntimeSettings {
     std::string dataDir;                // empty: an in-memory store
     std::string hostLog;                // desktop host's command file
     bool recordHost = false;            // tests: keep commands in a RecordingHost
+    bool answerRecordedHost = false;    // tests: the recording host answers as the desktop one does
+    std::string channelFile;            // desktop host's channel settings; empty: the assets' sample
     bool scripted = false;              // windowed: a script's input is laid over the window's
     float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)
     bool realTime = true;               // windowed: the clock follows the wall clock

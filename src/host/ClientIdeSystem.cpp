@@ -1,5 +1,8 @@
 #include "host/ClientIdeSystem.h"
 
+#include "host/ClientIde.h"
+#include "host/ClientIdeMessage.h"
+
 #include "platform/core/Log.h"
 #include "platform/hostbridge/HostBridge.h"
 
@@ -13,6 +16,12 @@ std::string Flag(bool value) {
 std::string Number(float value) {
     return fmt::format("{}", value);
 }
+// A plain send of the video command leaves no pending video result behind (the game makes none).
+void Plain(const std::string& name, const std::string& parameter) {
+    if (name == ClientIde::Video || name == ClientIde::TestVideo)
+        if (ClientIdeMessage* bridge = ClientIdeMessage::Instance.Get()) bridge->Action = nullptr;
+    ClientIdeSystem::ClientCell(name, parameter);
+}
 }  // namespace
 
 void ClientIdeSystem::ClientCell(const std::string& name, const std::string& parameter) {
@@ -21,19 +30,19 @@ void ClientIdeSystem::ClientCell(const std::string& name, const std::string& par
 }
 
 void ClientIdeSystem::Control(const std::string& name) {
-    ClientCell(name, "");
+    Plain(name, "");
 }
 void ClientIdeSystem::Control(const std::string& name, const std::string& parameter) {
-    ClientCell(name, parameter);
+    Plain(name, parameter);
 }
 void ClientIdeSystem::Control(const std::string& name, bool test) {
-    ClientCell(Named(name, test), "");
+    Plain(Named(name, test), "");
 }
 void ClientIdeSystem::Control(const std::string& name, const std::string& parameter, bool test) {
-    ClientCell(Named(name, test), parameter);
+    Plain(Named(name, test), parameter);
 }
 void ClientIdeSystem::Control(const std::string& name, int index) {
-    ClientCell(name, std::to_string(index));
+    Plain(name, std::to_string(index));
 }
 
 std::string ClientIdeSystem::AudioCommandName(int name) {

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "host/JPrivacyPolicy.h"
+
 namespace scenes {
 
 void RegisterAll(sk::Engine& engine) {
@@ -10,6 +12,7 @@ void RegisterAll(sk::Engine& engine) {
     engine.RegisterScene(FinalScene, BuildFinalScene);
     engine.RegisterScene(FlightSelection, BuildFlightSelection);
     engine.RegisterScene(LevelSelction, BuildLevelSelction);
+    engine.RegisterScene(JPrivacyPolicy::SceneName, BuildPrivacyPolicy);
     engine.RegisterScene(TestGround, BuildTestGround);
     engine.RegisterScene(TestGroundAir, BuildTestGroundAir);
 }

@@ -30,5 +30,6 @@ void BuildTestGroundAir();
 void BuildFinalScene();
 void BuildFlightSelection();
 void BuildLevelSelction();
+void BuildPrivacyPolicy();
 
 }  // namespace scenes

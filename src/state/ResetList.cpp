@@ -16,6 +16,8 @@
 #include "hud/RadarDisplay.h"
 #include "hud/UIManager.h"
 #include "frontend/Store.h"
+#include "host/AdPicturesState.h"
+#include "host/ClientIdeMessage.h"
 #include "missions/GameManager.h"
 #include "notifications/NotificationController.h"
 #include "missions/LevelComplete.h"
@@ -55,6 +57,8 @@ void ResetGameStatics() {
     NotificationController::statics = {};
     LevelComplete::statics = {};
     LevelFail::statics = {};
+    ClientIdeMessage::statics = {};
+    host::AdPicturesState::statics = {};
 }
 
 void InstallResetList() {

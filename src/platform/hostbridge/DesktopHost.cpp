@@ -19,6 +19,17 @@ void DesktopHost::Send(const std::string& command, const std::string& parameter)
     std::string name = Escape(command);
     std::string value = Escape(parameter);
     log::Info("host command {} \"{}\"", name, value);
+    Write(name, value);
+}
+
+void DesktopHost::Answered(const std::string& message, const std::string& text) {
+    std::string name = Escape(message);
+    std::string value = Escape(text);
+    log::Info("host answer {} \"{}\"", name, value.size() > 200 ? value.substr(0, 200) + "..." : value);
+    Write("<" + name, value);
+}
+
+void DesktopHost::Write(const std::string& name, const std::string& value) {
     if (!file.is_open()) return;
     file << name << '\t' << value << '\n';
     file.flush();

@@ -9,6 +9,8 @@ class Host {
 public:
     virtual ~Host() = default;
     virtual void Send(const std::string& command, const std::string& parameter) = 0;
+    // A host that answers on the desktop tells its log what it answered (a message name and one string).
+    virtual void Answered(const std::string& /*message*/, const std::string& /*text*/) {}
 };
 
 }  // namespace sk

@@ -1,0 +1,38 @@
+// The privacy-consent screen, then the health advice: consent given once (now or on an earlier start) is
+// told to the host, the advice shows with the channel's age rating and licence lines, and after a moment
+// the game's first-start scene loads.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "host/HostMessages.h"
+#include "platform/core/GameObject.h"
+
+namespace sk::ui {
+struct Sprite;
+}
+
+class JPP : public sk::Component {
+public:
+    static constexpr float JumpDelay = 1.5f;
+
+    sk::GameObject* ppView = nullptr;
+    sk::GameObject* hdView = nullptr;
+    sk::GameObject* AGE = nullptr;         // with a UI image: the age-rating badge
+    sk::GameObject* SCI_author = nullptr;  // with a UI text
+    sk::GameObject* SCI_number = nullptr;  // with a UI text
+    std::vector<std::shared_ptr<sk::ui::Sprite>> AGEImgArr;
+
+    void Start() override;
+    const sk::MethodTable& Methods() const override;
+
+    void showPP();
+    void onExit();
+    void onEnter();
+    void openGame();
+    void showHealthAdvice();
+    void JumpGameScene();
+
+private:
+    void OnChannel(const ChannelObj& channel);
+};
