@@ -18,6 +18,7 @@
 #include "state/StaticVariables.h"
 #include "support/HudFixture.h"
 #include "ui/ClickEventManager.h"
+#include "frontend/Loading.h"
 #include "ui/ClickTargets.h"
 #include "ui/GUIClickEvent.h"
 
@@ -34,7 +35,6 @@ protected:
         t.onSettingsClick = [this] { calls.push_back("settings"); };
         t.backButtonClick = [this] { calls.push_back("back"); };
         t.nextTuto = [this] { calls.push_back("next tuto"); };
-        t.loadThroughLoading = [this](const std::string& scene) { calls.push_back("load " + scene); };
     }
     std::vector<std::string> calls;
 };
@@ -65,7 +65,9 @@ TEST_F(HudClicks, EveryClickNameReachesItsTarget) {
     };
     for (const auto& c : cases) {
         calls.clear();
+        Loading::levelname.reset();
         ClickEventManager::CheckGUIClick(c.name);
+        if (Loading::levelname) calls.push_back("load " + *Loading::levelname);
         EXPECT_EQ(calls, c.calls) << '"' << c.name << '"';
     }
 }

@@ -1,8 +1,9 @@
-// Where the menu learns that a level screen came before it. The level-complete and level-fail screens
-// raise their own flags (`LevelComplete.fromLevelComplete`, `LevelFail.fromLevelFail`) when shown; until
-// they are built into this tree no run reaches the menu from one.
+// Where the menu learns that a level screen came before it: the level-complete and level-fail screens
+// raise their own flags when shown, and the menu then opens at the plane page.
 #include "frontend/PageHandler.h"
+#include "missions/LevelComplete.h"
+#include "missions/LevelFail.h"
 
 bool PageHandler::CameFromLevelScreen() {
-    return false;
+    return LevelComplete::fromLevelComplete || LevelFail::fromLevelFail;
 }

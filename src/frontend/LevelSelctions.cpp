@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frontend/Loading.h"
 #include "frontend/SoundsManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
@@ -84,6 +85,5 @@ void LevelSelctions::LevelVideo_CallBack(const std::string& str) {
 }
 
 void LevelSelctions::SetLevelValues() {
-    // The loading screen takes over here once it exists: Loading.levelname = "FinalScene", then "Loading".
-    sk::SceneManager::LoadScene("FinalScene");
+    Loading::Open("FinalScene");
 }

@@ -30,3 +30,8 @@ sk::Routine Loading::SetLoadingDemo() {
 sk::Routine Loading::Check() {
     co_await sk::SceneManager::LoadSceneAsync(*levelname);
 }
+
+void Loading::Open(const std::string& scene) {
+    levelname = scene;
+    sk::SceneManager::LoadScene("Loading");
+}

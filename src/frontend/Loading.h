@@ -18,6 +18,8 @@ public:
     static Statics statics;
     // Unset when a run starts; kept after use, so entering "Loading" again reopens the last target.
     static inline std::optional<std::string>& levelname = statics.levelname;
+    // Leaves the present scene for `scene` through the loading screen.
+    static void Open(const std::string& scene);
 
     // The countdown falls at the pace of one step of twice a 60 Hz frame per 0.05 s wait, measured in
     // game time so the bar takes 1.5 s at any frame rate.

@@ -4,8 +4,8 @@
 
 #include "flight/CameraFollow.h"
 #include "flight/FinishCamera.h"
-#include "frontend/SoundsManager.h"
 #include "frontend/Menu.h"
+#include "frontend/SoundsManager.h"
 #include "host/ClientIdeSystem.h"
 #include "hud/UIManager.h"
 #include "missions/LeaveForMenu.h"
@@ -64,7 +64,10 @@ const sk::MethodTable& GameManager::Methods() const {
                                   .Add("InfoOk", &GameManager::InfoOk)
                                   .Add("NextTutorial", &GameManager::NextTutorial)
                                   .Add("SetBox", &GameManager::SetBox)
-                                  .Add("OpenUpgrade", &GameManager::OpenUpgrade);
+                                  .Add("OpenUpgrade", &GameManager::OpenUpgrade)
+                                  .Add("Drop", &GameManager::Drop)
+                                  .Add("FireDrop", &GameManager::FireDrop)
+                                  .Add("RescueDrop", &GameManager::RescueDrop);
     return table;
 }
 

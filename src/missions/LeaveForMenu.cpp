@@ -1,7 +1,7 @@
 #include "missions/LeaveForMenu.h"
 
-#include "platform/core/SceneManager.h"
+#include "frontend/Loading.h"
 
 void LeaveForMenu() {
-    sk::SceneManager::LoadScene("Loading");
+    Loading::Open("MainMenu");
 }

@@ -7,6 +7,7 @@
 #include "scenes/HudArt.h"
 #include "scenes/SessionArt.h"
 #include "scenes/UiParts.h"
+#include "ui/ClickEventManager.h"
 
 namespace scenes {
 namespace {
@@ -55,7 +56,8 @@ EndScreens BuildEndScreens(sk::GameObject* canvas) {
     complete->overallCoins = ui::Label(coins, "", 44, kGold);
     ui::ButtonObject("Next", panel, {-130.0f, -190.0f}, "complete.next", kGreen,
                      [complete] { complete->OnNextClick(); });
-    ui::ButtonObject("retry", panel, {130.0f, -190.0f}, "complete.retry", kBlue);
+    ui::ButtonObject("retry", panel, {130.0f, -190.0f}, "complete.retry", kBlue,
+                     [] { ClickEventManager::CheckGUIClick("retry"); });
 
     screens.fail = Screen("LevelFail", canvas, "fail.title", {1.0f, 0.45f, 0.35f, 1.0f});
     panel = PanelOf(screens.fail);
@@ -67,7 +69,8 @@ EndScreens BuildEndScreens(sk::GameObject* canvas) {
     fail->totalCoinsTxt = Row(panel, "TotalCoins", "fail.coins", 0.0f);
     ui::ButtonObject("Menu", panel, {-130.0f, -190.0f}, "fail.menu", kGreen,
                      [fail] { fail->OnRetryClick(); });
-    ui::ButtonObject("retry", panel, {130.0f, -190.0f}, "fail.retry", kBlue);
+    ui::ButtonObject("retry", panel, {130.0f, -190.0f}, "fail.retry", kBlue,
+                     [] { ClickEventManager::CheckGUIClick("retry"); });
     return screens;
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/MenuPages.h"
 #include "scenes/PageScenes.h"
 #include "scenes/Scenes.h"
+#include "ui/ClickEventManager.h"
 
 namespace scenes {
 
@@ -14,9 +15,9 @@ void BuildFlightSelection() {
     backdrops.menuEnvironment->SetActive(false);
     backdrops.upgradeEnvironment->SetActive(true);
     sk::GameObject* page = BuildPlanePage(canvas, backdrops, "Play");
-    // The loading screen takes over here once it exists: Loading.levelname = "LevelSelction", then "Loading".
+    // Its select button is "Play": on to the level scene, with the plane saved.
     page->GetComponent<::FlightSelection>()->pageSwitch.openLevelSelection = [] {
-        sk::SceneManager::LoadScene(LevelSelction);
+        ClickEventManager::CheckGUIClick("Play");
     };
     page->SetActive(true);
 }

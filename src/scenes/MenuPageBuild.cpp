@@ -13,6 +13,7 @@
 #include "scenes/MenuScreens.h"
 #include "scenes/UiBuild.h"
 #include "ui/ButtonAnims.h"
+#include "ui/ClickEventManager.h"
 #include "ui/MoveUIBase.h"
 #include "ui/ShowWith.h"
 
@@ -87,8 +88,10 @@ sk::GameObject* BuildMenuPage(sk::GameObject* canvas, PageHandler& pages, MenuMa
     menu->scoreVal = ui::AddValueLabel(ui::Fill("MenuCoins", coins), 36, {1.0f, 0.85f, 0.3f, 1.0f});
 
     sk::GameObject* column = ui::Rect("MenuButtons", page, {1.0f, 0.5f}, {-250.0f, 0.0f}, {360.0f, 480.0f});
-    // "menu start" and "setting" are click names as well: the dispatcher's actions come on top of these.
-    ColumnButton(column, "menu start", "menu.start", -40.0f, kGreen, 0.0f);
+    // "menu start" and "setting" are click names; the menu's buttons press them through the dispatcher.
+    ColumnButton(column, "menu start", "menu.start", -40.0f, kGreen, 0.0f)->onClick.AddListener([] {
+        ClickEventManager::CheckGUIClick("menu start");
+    });
     sk::ui::Button* settings = ColumnButton(column, "setting", "menu.settings", -140.0f, kBlue, 0.08f);
     ui::Bind(settings, &pages, &PageHandler::Open_Settings);
     ui::Bind(settings, &overlay, &MenuManager::OnSettingsClick);

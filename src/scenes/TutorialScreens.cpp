@@ -9,6 +9,7 @@
 #include "scenes/HudArt.h"
 #include "scenes/SessionArt.h"
 #include "scenes/UiParts.h"
+#include "ui/ClickEventManager.h"
 
 namespace scenes {
 namespace {
@@ -74,7 +75,8 @@ void BuildTutorialScreens(sk::GameObject* canvas, TutorialManager& tutorial) {
     tutorial.tutoText = ui::Label(
         ui::Place("TutoText", tutorial.tutoBG.Get(), kCentre, {0.0f, 0.0f}, {740.0f, 90.0f}), "", 40);
     tutorial.okBtn =
-        ui::ButtonObject("TutoOk", canvas, {0.0f, -260.0f}, "tutorial.ok", {0.15f, 0.55f, 0.25f, 0.95f});
+        ui::ButtonObject("TutoOk", canvas, {0.0f, -260.0f}, "tutorial.ok", {0.15f, 0.55f, 0.25f, 0.95f},
+                         [] { ClickEventManager::CheckGUIClick("TutoOk"); });
 
     tutorial.finger = ui::Place("Finger", canvas, kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
     ui::Picture(tutorial.finger.Get(), art::Knob(64, {1.0f, 0.85f, 0.7f, 0.9f}));

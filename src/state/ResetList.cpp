@@ -3,6 +3,8 @@
 #include "flight/CameraTouchMovementControl.h"
 #include "flight/FlightsWingsController.h"
 #include "frontend/ExitPopUp.h"
+#include "frontend/FlightSelection.h"
+#include "frontend/LevelSelctions.h"
 #include "frontend/Loading.h"
 #include "frontend/Menu.h"
 #include "frontend/MenuManager.h"
@@ -10,18 +12,16 @@
 #include "frontend/RatePage.h"
 #include "frontend/SettingsZor.h"
 #include "frontend/SimplePopUps.h"
-#include "frontend/FlightSelection.h"
-#include "frontend/LevelSelctions.h"
 #include "frontend/SoundsManager.h"
-#include "hud/RadarDisplay.h"
-#include "hud/UIManager.h"
 #include "frontend/Store.h"
 #include "host/AdPicturesState.h"
 #include "host/ClientIdeMessage.h"
+#include "hud/RadarDisplay.h"
+#include "hud/UIManager.h"
 #include "missions/GameManager.h"
-#include "notifications/NotificationController.h"
 #include "missions/LevelComplete.h"
 #include "missions/LevelFail.h"
+#include "notifications/NotificationController.h"
 #include "platform/core/Engine.h"
 #include "state/StaticVariables.h"
 #include "ui/ClickEventManager.h"
@@ -39,7 +39,7 @@ void ResetGameStatics() {
     UIManager::statics = {};
     GUIClickEvent::statics = {};
     ClickEventManager::statics = {};
-    ClickTargets::statics = {};
+    ClickTargets::statics = ClickTargets::Connected();
     Loading::statics = {};
     PageHandler::statics = {};
     Menu::statics = {};

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "frontend/Loading.h"
 #include "frontend/SoundTextureChanger.h"
 #include "hud/UIManager.h"
 #include "missions/GameManager.h"
@@ -25,10 +26,6 @@ void Reach(const F& target, const std::string& name, A... args) {
         target(args...);
     else
         sk::log::Warn("click \"{}\": its screen is not open", name);
-}
-
-void LoadThroughLoading(const std::string& scene, const std::string& name) {
-    Reach(ClickTargets::statics.loadThroughLoading, name, scene);
 }
 
 // The two characters right after "Level", a leading space or 0 allowed: "Level07" and "Level 7" are 7.
@@ -66,10 +63,10 @@ void ClickEventManager::CheckGUIClick(const std::string& clickedGUI) {
         return;
     }
     if (clickedGUI == "menu start") {
-        LoadThroughLoading("FlightSelection", clickedGUI);
+        Loading::Open("FlightSelection");
     } else if (clickedGUI == "Play") {
         sk::PlayerPrefs::SetInt(keys::LastSelectedFlight, StaticVariables::selectedFlight);
-        LoadThroughLoading("LevelSelction", clickedGUI);
+        Loading::Open("LevelSelction");
     } else if (const auto board = BoardNumber(clickedGUI)) {
         Reach(ClickTargets::statics.setFlight, clickedGUI, *board);
     } else if (clickedGUI == "sound") {

@@ -1,6 +1,6 @@
 // The click names' targets that live in other screens (the menu pages, the plane and level pages, the
-// loading screen, the tutorial). Each screen fills its slot when it is enabled and empties it when it is
-// disabled; a click whose target is not there does nothing but say so in the log.
+// tutorial). Connected() leads each slot to its screen's live instance; a click whose
+// screen is not open does nothing but say so in the log.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,9 +13,9 @@ struct ClickTargets {
         std::function<void()> onSettingsClick;   // the menu's settings overlay
         std::function<void()> backButtonClick;
         std::function<void()> nextTuto;  // the tutorial: one step on
-        // Leaves the scene through the loading screen for the scene named.
-        std::function<void(const std::string&)> loadThroughLoading;
     };
     static Statics statics;
+    // Every slot led to the screen that owns it, when that screen is open; what each engine starts with.
+    static Statics Connected();
 };
 inline ClickTargets::Statics ClickTargets::statics;
