@@ -33,7 +33,7 @@ struct TerrainShading {
     float detailSize = 7.0f;  // one repeat of the pattern: close enough to show speed and height when low
     float detailDistance = 160.0f;
     float contrast = 0.5f;              // how strongly the patterns vary each colour
-    std::shared_ptr<Texture> patterns;  // the main texture; null gives flat colours
+    std::shared_ptr<Texture> patterns;  // the main texture; null gives flat colours ("_PatternMean": its average)
 };
 
 std::shared_ptr<Material> CreateTerrainMaterial(const TerrainShading& shading);
