@@ -134,8 +134,8 @@ struct Device::Slot {
             for (const auto& row : d.meshes)
                 for (const MeshProgram& p : row)
                     if (p.id) glDeleteProgram(p.id);
-            for (GLuint p : {d.terrains[0].id, d.terrains[1].id, d.terrains[2].id, d.flat.id, d.sky.id, d.particle.id,
-                             d.quad.id, d.blit.id})
+            for (GLuint p : {d.terrains[0].id, d.terrains[1].id, d.terrains[2].id, d.flat.id, d.sky.id,
+                             d.particle.id, d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -184,11 +184,11 @@ bool Device::Init() {
         }
     }
     static constexpr const char* kTerrainDefines[3] = {"", "#define RECEIVES_SHADOW 1\n",
-                                                         "#define FAR_GROUND 1\n"};
+                                                       "#define FAR_GROUND 1\n"};
     for (int variant = 0; variant < 3; ++variant) {
-        terrains[variant].id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain",
-                                    kTerrainDefines[variant], shaders::kShadowVertexPart,
-                                    shaders::kShadowFragmentPart);
+        terrains[variant].id =
+            Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain", kTerrainDefines[variant],
+                 shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
         meshesBuilt = meshesBuilt && terrains[variant].id;
     }
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");

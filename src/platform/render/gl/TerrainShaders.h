@@ -2,7 +2,7 @@
 // patches are worked out per vertex, which a smooth height field hides; the layer blend and the pattern are
 // per pixel, so the borders between layers (shore, rock, high ground) follow the ground's real shape
 // instead of its grid. One texture fetch per pixel: on a software rasterizer each costs about as much as
-// all the other shading. Built twice, like the meshes: tiles the plane's shadow can reach take
+// all the other shading. Built in three forms: as the meshes, tiles the plane's shadow can reach take
 // RECEIVES_SHADOW, which keeps the sun's light apart so the fragment can take it away (kShadowVertexPart
 // and kShadowFragmentPart go in front). Tiles wholly far off take FAR_GROUND instead: out there the
 // trilinear fetch only ever returns the pattern's average, so the average comes in as a uniform and the
