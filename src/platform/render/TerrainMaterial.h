@@ -32,8 +32,9 @@ struct TerrainShading {
     float patchSize = 14.0f;
     float detailSize = 7.0f;  // one repeat of the pattern: close enough to show speed and height when low
     float detailDistance = 160.0f;
-    float contrast = 0.5f;              // how strongly the patterns vary each colour
-    std::shared_ptr<Texture> patterns;  // the main texture; null gives flat colours
+    float contrast = 0.5f;  // how strongly the patterns vary each colour
+    // The main texture; null gives flat colours. "_PatternMean" is its average, which far ground uses.
+    std::shared_ptr<Texture> patterns;
 };
 
 std::shared_ptr<Material> CreateTerrainMaterial(const TerrainShading& shading);

@@ -27,15 +27,17 @@ uint32_t AddGridVertex(MeshData& mesh, const GridView& grid, int c, int r, float
                      glm::vec4(1.0f), {p.x, p.z});
 }
 
-// A wall hanging from the edge points `edge` (grid points, in order), `depth` deep.
+// A wall hanging from the edge points `edge` (grid points, in order round the tile), `depth` deep. It faces
+// out of the tile: seen from a neighbour it fills the crack to that neighbour, and seen from inside the tile
+// it is a back face the renderer may skip.
 void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2>& edge, float depth) {
     for (size_t i = 0; i + 1 < edge.size(); ++i) {
         const uint32_t a = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, 0.0f);
         const uint32_t b = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, 0.0f);
         const uint32_t c = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, depth);
         const uint32_t d = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, depth);
-        AddTriangle(mesh, a, c, b);
-        AddTriangle(mesh, b, c, d);
+        AddTriangle(mesh, a, b, c);
+        AddTriangle(mesh, b, d, c);
     }
 }
 

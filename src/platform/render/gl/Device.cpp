@@ -111,6 +111,7 @@ void LocateTerrain(TerrainProgram& p) {
     p.peak = at("uPeak");
     p.levels = at("uLevels");
     p.scales = at("uScales");
+    p.patternMean = at("uPatternMean");
     p.shadowMatrix = at("uShadowMatrix");
     p.shadowMap = at("uShadowMap");
     glUseProgram(p.id);
@@ -133,8 +134,8 @@ struct Device::Slot {
             for (const auto& row : d.meshes)
                 for (const MeshProgram& p : row)
                     if (p.id) glDeleteProgram(p.id);
-            for (GLuint p : {d.terrains[0].id, d.terrains[1].id, d.flat.id, d.sky.id, d.particle.id,
-                             d.quad.id, d.blit.id})
+            for (GLuint p : {d.terrains[0].id, d.terrains[1].id, d.terrains[2].id, d.flat.id, d.sky.id,
+                             d.particle.id, d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -182,11 +183,13 @@ bool Device::Init() {
             meshesBuilt = meshesBuilt && p.id;
         }
     }
-    for (int shadowed = 0; shadowed < 2; ++shadowed) {
-        terrains[shadowed].id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain",
-                                     shadowed ? "#define RECEIVES_SHADOW 1\n" : "",
-                                     shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
-        meshesBuilt = meshesBuilt && terrains[shadowed].id;
+    static constexpr const char* kTerrainDefines[3] = {"", "#define RECEIVES_SHADOW 1\n",
+                                                       "#define FAR_GROUND 1\n"};
+    for (int variant = 0; variant < 3; ++variant) {
+        terrains[variant].id =
+            Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain", kTerrainDefines[variant],
+                 shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
+        meshesBuilt = meshesBuilt && terrains[variant].id;
     }
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");

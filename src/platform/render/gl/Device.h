@@ -24,7 +24,7 @@ struct TerrainProgram {
     unsigned id = 0;
     int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1,
         ambient = -1, fog = -1, fogColor = -1, texture = -1, shore = -1, low = -1, high = -1, rock = -1,
-        peak = -1, levels = -1, scales = -1, shadowMatrix = -1, shadowMap = -1;
+        peak = -1, levels = -1, scales = -1, patternMean = -1, shadowMatrix = -1, shadowMap = -1;
 };
 struct FlatProgram {
     unsigned id = 0;
@@ -59,8 +59,9 @@ public:
     // Mesh programs by [textured][receives the shadow]: materials with a main texture or not, drawn where the
     // plane's shadow may fall or not.
     MeshProgram meshes[2][2];
-    // The ground by [receives the shadow], as the meshes.
-    TerrainProgram terrains[2];
+    // The ground: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
+    static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
+    TerrainProgram terrains[3];
     FlatProgram flat;
     SkyProgram sky;
     ParticleProgram particle;

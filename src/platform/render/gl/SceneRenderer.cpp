@@ -30,6 +30,15 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// Ground wholly this many pattern-fading distances away looks the same without its pattern fetch.
+constexpr float kFarGroundFades = 2.5f;
+
+// The world height of the top of a renderer's bounds (ground tiles are not rotated).
+float TopOf(const render::RendererState& s) {
+    const Bounds& b = s.mesh->GetBounds();
+    return (s.model * glm::vec4(b.center + glm::vec3(0.0f, b.extents.y, 0.0f), 1.0f)).y;
+}
+
 void SetCameraRect(const Rect& r) {
     const GLint x = static_cast<GLint>(std::lround(r.x));
     const GLint y = static_cast<GLint>(std::lround(r.y));
@@ -61,6 +70,7 @@ void SetTerrainMaterial(Device& device, const TerrainProgram& p, const Material&
     glUniform3fv(p.peak, 1, glm::value_ptr(colour("_PeakColor")));
     glUniform4fv(p.levels, 1, glm::value_ptr(m.GetVector("_Levels")));
     glUniform4fv(p.scales, 1, glm::value_ptr(m.GetVector("_Scales")));
+    glUniform4fv(p.patternMean, 1, glm::value_ptr(m.GetVector("_PatternMean", glm::vec4(0.5f))));
     device.Prepare(m.mainTexture.get());  // binds it to unit 0
 }
 
@@ -150,7 +160,7 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
     size_t calls = 0;
     const Material* lastMaterial = nullptr;
     const MeshProgram* current = nullptr;  // the one bound last; null while a ground program is
-    const TerrainProgram* currentGround = flat ? nullptr : &device.terrains[1];
+    const TerrainProgram* currentGround = flat ? nullptr : &device.terrains[Device::kShadowedGround];
     bool culling = true;
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
@@ -161,18 +171,28 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
             if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
         } else if (m.shader == ShaderKind::Terrain) {
-            // Only the tiles the shadow can reach pay for looking it up.
-            const TerrainProgram& p = device.terrains[Reaches(lighting.shadow, s.center, s.radius) ? 1 : 0];
+            // Only the tiles the shadow can reach pay for looking it up, only the near ones for the pattern.
+            const float fade = 1.0f / std::max(m.GetVector("_Scales").z, 1e-6f);
+            const int variant = Reaches(lighting.shadow, s.center, s.radius)        ? Device::kShadowedGround
+                                : item.distance - s.radius > kFarGroundFades * fade ? Device::kFarGround
+                                                                                    : Device::kNearGround;
+            const TerrainProgram& p = device.terrains[variant];
             if (current || currentGround != &p) {
                 current = nullptr;
                 currentGround = &p;
                 glUseProgram(p.id);
                 lastMaterial = nullptr;
             }
-            if (culling) {
-                // Both faces: a camera that ends up under the ground sees its underside, not the sky.
-                glDisable(GL_CULL_FACE);
-                culling = false;
+            // From above a tile's highest point only its upper faces can be seen first (a height field), so
+            // the far sides of its hills are skipped instead of shaded and then hidden. Below that, both
+            // faces: a camera that ends up under the ground sees its underside, not the sky.
+            const bool above = pass.position.y > TopOf(s);
+            if (culling != above) {
+                if (above)
+                    glEnable(GL_CULL_FACE);
+                else
+                    glDisable(GL_CULL_FACE);
+                culling = above;
             }
             glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
             glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));

@@ -2,9 +2,11 @@
 // patches are worked out per vertex, which a smooth height field hides; the layer blend and the pattern are
 // per pixel, so the borders between layers (shore, rock, high ground) follow the ground's real shape
 // instead of its grid. One texture fetch per pixel: on a software rasterizer each costs about as much as
-// all the other shading. Built twice, like the meshes: tiles the plane's shadow can reach take
+// all the other shading. Built in three forms: as the meshes, tiles the plane's shadow can reach take
 // RECEIVES_SHADOW, which keeps the sun's light apart so the fragment can take it away (kShadowVertexPart
-// and kShadowFragmentPart go in front).
+// and kShadowFragmentPart go in front). Tiles wholly far off take FAR_GROUND instead: out there the
+// trilinear fetch only ever returns the pattern's average, so the average comes in as a uniform and the
+// ground's dearest per-pixel step goes.
 #pragma once
 
 namespace sk::gl::shaders {
@@ -27,6 +29,7 @@ out vec3 vSun;
 out float vSlope;
 out float vFog;
 out float vPatch;
+out float vNear;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // Large patches from a few waves per vertex: a second pattern fetch per pixel would cost as much as
@@ -40,6 +43,7 @@ void main() {
     vWorld = world.xyz;
     ShadowPrepare(world.xyz);
     float d = length(world.xyz - uCameraPos);
+    vNear = clamp(1.0 - d * uScales.z, 0.0, 1.0);
     vFog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
     gl_Position = uViewProj * world;
 }
@@ -52,8 +56,9 @@ in vec3 vSun;
 in float vSlope;
 in float vFog;
 in float vPatch;
+in float vNear;
 uniform sampler2D uTexture;
-uniform vec3 uCameraPos;
+uniform vec4 uPatternMean;
 uniform vec3 uFogColor;
 uniform vec3 uShore;
 uniform vec3 uLow;
@@ -64,9 +69,12 @@ uniform vec4 uLevels;
 uniform vec4 uScales;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef FAR_GROUND
+    vec4 fine = uPatternMean;
+#else
     vec4 fine = texture(uTexture, vWorld.xz * uScales.y);
-    float near = clamp(1.0 - length(vWorld - uCameraPos) * uScales.z, 0.0, 1.0);
-    vec4 p = (fine - 0.5) * (0.4 + 0.6 * near) + vPatch;
+#endif
+    vec4 p = (fine - 0.5) * (0.4 + 0.6 * vNear) + vPatch;
     // The pattern also wobbles the borders between layers, so no line is straight.
     float w = uLevels.w;
     float h = vWorld.y + p.a * 2.0 * w;
