@@ -30,7 +30,8 @@ TEST(PilotSteering, TurnsAreSignedTheShortWayRound) {
 class PilotCourse : public testing::TestWithParam<glm::vec3> {};
 
 TEST_P(PilotCourse, TakesOffAndReachesThePoint) {
-    test::TestGame game("FinalScene");
+    // The test ground: a plane on the runway and no mission to freeze the world for a briefing.
+    test::TestGame game("TestGround");
     game.Frames(2);
     sk::GameObject* plane =
         GameManager::_manager ? GameManager::_manager->_currentFlightGameObject.Get() : nullptr;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/Autopilot.h"
 #include "app/PrintSettings.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
@@ -10,8 +11,8 @@
 #include "app/UserText.h"
 #include "flight/PlaneCatalog.h"
 #include "missions/LevelFile.h"
-#include "platform/storage/SettingsStore.h"
 #include "notifications/ReminderList.h"
+#include "platform/storage/SettingsStore.h"
 #include "scenes/Scenes.h"
 #include "scenes/WorldLayout.h"
 #include "state/SettingsKeys.h"
@@ -83,6 +84,7 @@ int RunGame(const Options& options) {
     settings.hostLog = options.hostLog;
     settings.channelFile = options.channel;
     settings.scripted = script.has_value();
+    settings.autopilot = options.autopilot;
     // A script plays the same in a window as headless: a fixed frame time (--fps), not the wall clock.
     settings.realTime = !script.has_value();
     settings.frameSeconds = 1.0f / static_cast<float>(options.fps);
@@ -113,7 +115,10 @@ int RunGame(const Options& options) {
     }
     // A scene opened directly flies the plane and level named on the command line.
     if (options.plane) StaticVariables::selectedFlight = *options.plane - 1;
-    if (options.level) StaticVariables::selectedLevel = *options.level;
+    if (options.level) {
+        StaticVariables::selectedLevel = *options.level;
+        StaticVariables::currentLevelScore = LevelFile::All()[*options.level - 1].reward;
+    }
     auto session = Session::Start(
         *runtime, {options.frames, options.seconds, options.screenshot, options.trace}, std::move(script));
     if (!session) {
@@ -126,6 +131,9 @@ int RunGame(const Options& options) {
             if (!end->message.empty()) std::cerr << "skylark: " << end->message << "\n";
             return end->exitCode;
         }
+        // Headless, the autopilot's outcome ends the run; in a window it is a demo that stays on.
+        if (const Autopilot* pilot = runtime->Pilot(); pilot && options.headless && pilot->Outcome())
+            return *pilot->Outcome();
     }
 }
 

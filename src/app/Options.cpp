@@ -93,6 +93,9 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         ->check(Positive("a positive number of seconds"));
     cli.add_option("--fps", o.fps, "Frames per second of headless and scripted runs (1-1000, default 60)")
         ->check(FramesPerSecond());
+    cli.add_flag(
+        "--autopilot", o.autopilot,
+        "A pilot flies the level; headless, one line per mission event, exit 0 on a win, 1 on a fail");
     cli.add_option("--scene", o.scene, "Open this scene instead of the first one");
     cli.add_option("--level", o.level, "Level number (1-15) for the flying scene")
         ->transform(WholeNumber(1, 15, "a level from 1 to 15"));

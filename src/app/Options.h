@@ -7,6 +7,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool autopilot = false;
     std::optional<int> frames;
     std::optional<double> seconds;
     int fps = 60;  // frames per second of the fixed clock that headless and scripted runs advance by

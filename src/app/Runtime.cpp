@@ -1,5 +1,9 @@
 #include "app/Runtime.h"
 
+#include <iostream>
+
+#include "app/Autopilot.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -76,20 +80,20 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
                                                       host::DesktopAnswerSettings{settings.channelFile, ""});
     engine.AddModule(std::make_unique<sk::HostModule>(std::move(host)));
 
-    if (settings.headless) {
-        auto scripted = std::make_unique<sk::ScriptedInput>();
-        rt->scripted_ = scripted.get();
-        engine.AddModule(std::make_unique<sk::InputModule>(std::move(scripted)));
-    } else if (settings.scripted) {
-        auto layers = std::make_unique<sk::LayeredInputSource>();
-        layers->Add(std::make_unique<sk::SdlInputSource>());
+    // The window's input first, then a script's over it, then the autopilot's over both.
+    auto layers = std::make_unique<sk::LayeredInputSource>();
+    if (!settings.headless) layers->Add(std::make_unique<sk::SdlInputSource>());
+    if (settings.headless || settings.scripted) {
         auto scripted = std::make_unique<sk::ScriptedInput>();
         rt->scripted_ = scripted.get();
         layers->Add(std::move(scripted));
-        engine.AddModule(std::make_unique<sk::InputModule>(std::move(layers)));
-    } else {
-        engine.AddModule(std::make_unique<sk::InputModule>(std::make_unique<sk::SdlInputSource>()));
     }
+    if (settings.autopilot) {
+        auto pilot = std::make_unique<Autopilot>(std::cout);
+        rt->pilot_ = pilot.get();
+        layers->Add(std::move(pilot));
+    }
+    engine.AddModule(std::make_unique<sk::InputModule>(std::move(layers)));
     engine.AddModule(std::make_unique<sk::PhysicsWorld>());
     engine.AddModule(std::make_unique<sk::TweenModule>());
     std::unique_ptr<sk::AudioBackend> audio;

@@ -17,6 +17,8 @@ class RecordingHost;
 
 namespace app {
 
+class Autopilot;
+
 struct RuntimeSettings {
     bool headless = true;
     std::string dataDir;                // empty: an in-memory store
@@ -25,6 +27,7 @@ struct RuntimeSettings {
     bool answerRecordedHost = false;    // tests: the recording host answers as the desktop one does
     std::string channelFile;            // desktop host's channel settings; empty: the assets' sample
     bool scripted = false;              // windowed: a script's input is laid over the window's
+    bool autopilot = false;             // the autopilot's input is laid over all others
     float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)
     bool realTime = true;               // windowed: the clock follows the wall clock
     int windowWidth = 1280;
@@ -50,6 +53,8 @@ public:
     sk::ScriptedInput* Scripted() const { return scripted_; }
     sk::SettingsStore& Store() { return *store_; }
     sk::RecordingHost* Recording() const { return recording_; }
+    // The autopilot flying this run; null without one.
+    Autopilot* Pilot() const { return pilot_; }
     bool Headless() const { return settings_.headless; }
 
     // Runs one frame; headless with the fixed frame time, in a window with the measured one.
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<sk::Engine> engine_;
     double lastFrameTime_ = -1.0;
     sk::ScriptedInput* scripted_ = nullptr;
+    Autopilot* pilot_ = nullptr;  // owned by the engine's input module
 };
 
 }  // namespace app

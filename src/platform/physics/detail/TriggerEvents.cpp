@@ -20,10 +20,13 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 
     // A body's triggers never meet the body itself; its solids are in its own compound, its triggers in
-    // the query object, so the broadphase hands over only other objects.
+    // the query object, so the broadphase hands over only other objects. A static trigger never reports
+    // static colliders, so it is not tested against them: a wide volume over the ground would otherwise
+    // walk every triangle under it on every step.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         ++checks;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!ownBody && object->isStaticObject()) return false;
         return object != self && !(ownBody && object == ownBody->body.get());
     }
 
