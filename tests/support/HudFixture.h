@@ -1,5 +1,6 @@
 // The flying scene with its display, past the briefing, the plane held still so that tests write the
-// height and speed the display reads; helpers to find the display's parts, click them and read what the UI pass drew.
+// height and speed the display reads; helpers to find the display's parts, click them and read what the UI
+// pass drew.
 #pragma once
 #include <gtest/gtest.h>
 
