@@ -34,6 +34,9 @@ class HudDisplay : public HudFixture {};
 
 TEST_F(HudDisplay, LabelsTruncateTheHeightAndSpeedAndShowTheTimeLeft) {
     ASSERT_TRUE(session && hud);
+    // The session's clock writes the time left only while the run is played; the labels are written in
+    // every state, so outside play they show the values set here.
+    GameManager::_gameState = GameState::gameCompleted;
     struct Case {
         float height, speed, left;
         const char *heightText, *speedText, *timeText;

@@ -17,7 +17,13 @@ protected:
         radar = RadarDisplay::_instance.Get();
         plane = sk::GameObject::Create("RadarPlane");
         plane->GetTransform().SetPosition({100.0f, 50.0f, 100.0f});
-        if (radar) radar->centerObject = plane;
+        if (radar) {
+            radar->centerObject = plane;
+            // The level's own targets are set aside: each test places the ones whose split it checks.
+            radar->totalTargets.clear();
+            radar->targetNear.clear();
+            radar->targetFar.clear();
+        }
     }
     sk::GameObject* Target(const std::string& name, glm::vec3 offset, const std::string& tag = "Untagged") {
         sk::GameObject* t = sk::GameObject::Create(name);

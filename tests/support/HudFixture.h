@@ -1,5 +1,6 @@
-// The flying scene with its display, the plane held still so that tests write the height and speed the
-// display reads; helpers to find the display's parts, click them and read what the UI pass drew.
+// The flying scene with its display, past the briefing, the plane held still so that tests write the
+// height and speed the display reads; helpers to find the display's parts, click them and read what the UI
+// pass drew.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ protected:
         hud = UIManager::_uiManager.Get();
         // Without its flight model the plane writes no height or speed over the test's values.
         if (session && session->_currentFlightGameObject) session->_currentFlightGameObject->SetActive(false);
+        // The run's briefing freezes the world 0.8 s after the start; its OK lets the display's time run.
+        game.Seconds(1.0f);
+        if (session) session->InfoOk();
+        game.Frames(1);
     }
 
     // One frame; what the UI passes drew in it.
