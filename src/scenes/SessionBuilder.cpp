@@ -6,6 +6,7 @@
 #include "art/Skies.h"
 #include "flight/PlaneCatalog.h"
 #include "hud/UIManager.h"
+#include "frontend/Menu.h"
 #include "missions/DeadTriggers.h"
 #include "missions/GameManager.h"
 #include "missions/TutorialManager.h"
@@ -15,10 +16,12 @@
 #include "platform/gui/UiLayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelPieces.h"
 #include "scenes/PlaneTemplate.h"
 #include "scenes/TutorialScreens.h"
+#include "state/SettingsKeys.h"
 #include "state/StaticVariables.h"
 
 namespace scenes {
@@ -105,6 +108,9 @@ SessionScreens BuildSession(const FlyingWorld& flying) {
     // Opened without the menu: the command line's plane and level are the scene's own.
     manager.flightNumber = StaticVariables::selectedFlight + 1;
     manager.levelNumber = std::max(1, StaticVariables::selectedLevel);
+    // Without the menu no progress was loaded: the run still pays into the saved coins, not into a blank.
+    if (!Menu::cameFromMenu && sk::PlayerPrefs::HasKey(keys::TotalScore))
+        StaticVariables::totalScore = sk::PlayerPrefs::GetInt(keys::TotalScore);
     const LevelSet levels = BuildLevels(manager.levelNumber, flying.world);
     manager._levelsManager = levels.levels;
     manager.flightPositions = levels.flightPositions;
