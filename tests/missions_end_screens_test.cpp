@@ -21,6 +21,19 @@ struct RewardCase {
     int reward, unlockedAfter;
 };
 
+TEST(EndScreens, AFlightOpenedWithoutTheMenuPaysIntoTheSavedCoins) {
+    // No progress loader runs in the flying scene: the saved coins must not be replaced by the reward.
+    test::SessionRig rig([] {
+        sk::PlayerPrefs::SetInt("TotalScore", 5000);
+        StaticVariables::currentLevelScore = 600;
+    });
+    rig.PastTheBriefing();
+    rig.manager->OnLevelWIn();
+    rig.GameSeconds(3.05);
+    ASSERT_TRUE(rig.Active("LevelComplete"));
+    EXPECT_EQ(sk::PlayerPrefs::GetInt("TotalScore"), 5000 + 600 + 300);
+}
+
 TEST(EndScreens, TheCompleteScreenPaysTheRewardOnceUnlocksALevelAndFreezesThreeSecondsLater) {
     for (const RewardCase c : {RewardCase{1000, 2, 1000, 3, 1900, 4}, RewardCase{75, 0, 0, 1, 112, 2},
                                RewardCase{500, 1, 40, 15, 950, 15}}) {
