@@ -129,10 +129,14 @@ int RunGame(const Options& options) {
     for (;;) {
         if (const auto end = session->Step()) {
             if (!end->message.empty()) std::cerr << "skylark: " << end->message << "\n";
+            // A script that played on past the autopilot's fail still ends as a failed run.
+            if (const Autopilot* pilot = runtime->Pilot(); pilot && pilot->Outcome() == 1) return 1;
             return end->exitCode;
         }
-        // Headless, the autopilot's outcome ends the run; in a window it is a demo that stays on.
-        if (const Autopilot* pilot = runtime->Pilot(); pilot && options.headless && pilot->Outcome())
+        // Headless, the autopilot's outcome ends the run, unless a script goes on past it; in a window it
+        // is a demo that stays on.
+        if (const Autopilot* pilot = runtime->Pilot();
+            pilot && options.headless && options.script.empty() && pilot->Outcome())
             return *pilot->Outcome();
     }
 }

@@ -4,7 +4,8 @@
 #include "flight/PlaneCatalog.h"
 #include "frontend/FlightSelection.h"
 #include "frontend/LevelSelctions.h"
-#include "platform/gui/Button.h"
+#include "missions/LevelFile.h"
+#include "platform//gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollBar.h"
@@ -156,7 +157,7 @@ sk::GameObject* BuildLevelPage(sk::GameObject* canvas) {
               std::to_string(n), 64);
         button->onClick.AddListener([levels, n] { levels->OnLevelSelect(n); });
         levels->allLevels.push_back(button->GetGameObject()->GetComponent<sk::ui::Image>());
-        levels->levelsScores.push_back(500 + 100 * (n - 1));
+        levels->levelsScores.push_back(LevelFile::All()[n - 1].reward);
     }
 
     sk::GameObject* track = Box("StageScrollbar", page, {0.5f, 0.5f}, {0.0f, -150.0f}, {kWindow, 28.0f});
