@@ -3,7 +3,6 @@
 // times real time).
 #include <benchmark/benchmark.h>
 
-
 #include "BenchGame.h"
 #include "app/Autopilot.h"
 #include "platform/core/Time.h"
@@ -24,7 +23,8 @@ void LevelFlownByAutopilot(benchmark::State& state) {
         game->Engine().LoadSceneNow(scenes::FinalScene);
         while (!game->runtime->Pilot()->Outcome()) {
             game->Frame();
-            if (game->runtime->FrameCount() > 60 * 600) bench::Game::Die("the pilot never finished the level");
+            if (game->runtime->FrameCount() > 60 * 600)
+                bench::Game::Die("the pilot never finished the level");
         }
         if (*game->runtime->Pilot()->Outcome() != 0) bench::Game::Die("the pilot failed the level");
         gameSeconds += game->runtime->FrameCount() / 60.0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/Loading.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -18,7 +19,6 @@
 #include "state/StaticVariables.h"
 #include "support/HudFixture.h"
 #include "ui/ClickEventManager.h"
-#include "frontend/Loading.h"
 #include "ui/ClickTargets.h"
 #include "ui/GUIClickEvent.h"
 
