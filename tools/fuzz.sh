@@ -10,7 +10,7 @@ build=$(cd "$1" && pwd)
 seconds=${2:-3600}
 shift $(( $# >= 2 ? 2 : $# ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(picture plane world script reminder)
+[ ${#targets[@]} -gt 0 ] || targets=(picture plane world script reminder host_message ad_feed level)
 fuzz=$build/fuzz
 pids=()
 

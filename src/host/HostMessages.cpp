@@ -68,9 +68,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // Words echoed into a log line are cut, so a hostile message cannot flood it.
+// The host's text as a log line may show it: cut to 80 bytes, and every control character (a line break
+// above all, which would forge a second log line) as a space.
 std::string Shown(std::string_view text) {
     constexpr size_t kShown = 80;
-    return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "...";
+    std::string shown(text.substr(0, kShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (text.size() > kShown) shown += "...";
+    return shown;
 }
 
 // `before` "word" `after`, the word cut as above. Built by appending: GCC 12 misreads chains of + here.
