@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Sprite.h"
+#include "platform/net/Download.h"
 #include "platform/render/Texture.h"
 
 namespace host {
@@ -19,8 +20,7 @@ std::string Shown(const std::string& url) {
 
 // The engine's downloader fetches unless a test put its own fetcher in.
 void DefaultFetch(const std::string& url, PictureDone done) {
-    (void)url;
-    done(sk::Fail("this build has no downloader"));
+    sk::net::Download(url, kMaxAdPictureBytes, kAdPictureTimeoutSeconds, std::move(done));
 }
 
 }  // namespace
