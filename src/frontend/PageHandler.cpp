@@ -2,6 +2,7 @@
 
 #include "frontend/SoundsManager.h"
 #include "host/ClientIdeSystem.h"
+#include "host/FreeCoinsVideo.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -148,17 +149,12 @@ void PageHandler::GiftClick() {
 
 void PageHandler::WatchClick() {
     Show(VideoPanel, false);
-    ClientIdeSystem::Control("ADShowVideo", "buy", true);
+    // The host answers when the video has ended; only a video watched to its end pays.
+    host::WatchFreeCoinsVideo();
 }
 
 void PageHandler::Close() {
     Show(VideoPanel, false);
-}
-
-void PageHandler::OnVideoResult(bool success) {
-    if (!success) return;
-    StaticVariables::totalScore += kVideoReward;
-    sk::PlayerPrefs::SetInt(keys::TotalScore, StaticVariables::totalScore);
 }
 
 const sk::MethodTable& PageHandler::Methods() const {

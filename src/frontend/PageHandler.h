@@ -24,8 +24,6 @@ public:
     static Statics statics;
     static inline sk::Ref<PageHandler>& _instance = statics._instance;
 
-    static constexpr int kVideoReward = 10000;
-
     pageTypeEnum pageType = pageTypeEnum::menu;
     sk::Ref<sk::GameObject> menuPage, VideoPanel, upgradePage, levelSelectionPage, storePage, settingsPages;
     sk::Ref<sk::GameObject> menuEnvironment, upgradeEnvironment, MenuCamera;
@@ -45,8 +43,6 @@ public:
     void GiftClick();
     void WatchClick();
     void Close();
-    // The host's answer to the free-coins video.
-    void OnVideoResult(bool success);
 
     // Whether this frame's back key is the exit pop-up's: the menu page is shown and no page turned.
     bool BackKeyOpensExit() const;
