@@ -1,6 +1,7 @@
 // The flying scene: the run's world and level, the in-flight display with the throttle slider, the radar
 // and the mission banner, and the session's screens: briefing, tutorial, level complete and level fail.
 #include "scenes/FlyingHud.h"
+#include "scenes/HostObjects.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/Scenes.h"
 #include "scenes/SessionBuilder.h"
@@ -15,6 +16,7 @@ void BuildFinalScene() {
     const FlyingHud hud = BuildFlyingHud();
     const SessionScreens session = BuildSession(flying);
     AttachSessionScreens(*hud.ui, session);
+    AddHostObjects();
 }
 
 }  // namespace scenes

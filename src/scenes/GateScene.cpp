@@ -5,6 +5,7 @@
 #include "frontend/SoundsManager.h"
 #include "notifications/Reminders.h"
 #include "platform/core/GameObject.h"
+#include "scenes/HostObjects.h"
 #include "scenes/HudArt.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -63,6 +64,7 @@ void BuildStart() {
     SoundsManager::EnsureExists();
     // The reminder scheduler rides along with the first scene and stays for the run.
     notifications::AddReminders();
+    AddHostObjects();
     BuildGate();
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/PageHandler.h"
 #include "frontend/PageMark.h"
 #include "platform/core/Engine.h"
+#include "scenes/HostObjects.h"
 #include "scenes/MenuPages.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/Scenes.h"
@@ -42,6 +43,7 @@ void BuildMainMenu() {
          {pages->menuPage.Get(), pages->storePage.Get(), pages->settingsPages.Get(), pages->VideoPanel.Get()})
         page->SetActive(false);
     BuildMenuPopUps();
+    AddHostObjects();
 }
 
 }  // namespace scenes
