@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frontend/LevelSelctions.h"
+#include "frontend/Loading.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -115,6 +116,9 @@ TEST(LevelPage, AnOpenLevelIsRecordedAndFlown) {
     EXPECT_EQ(rig.game.HostLog(), expected);
     EXPECT_EQ(StaticVariables::selectedLevel, 3);
     EXPECT_EQ(StaticVariables::currentLevelScore, base);
+    EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::Loading);
+    EXPECT_EQ(Loading::levelname.value_or(""), scenes::FinalScene);
+    rig.game.Seconds(2.0f);  // the loading bar's 1.5 s, then the flying scene
     EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::FinalScene);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/FlightSelection.h"
+#include "frontend/Loading.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -119,6 +120,9 @@ TEST(PlanePage, SelectingAnOwnedPlaneIsKeptForTheNextRun) {
     rig.Click("Play");
     EXPECT_EQ(StaticVariables::selectedFlight, 2);
     EXPECT_EQ(rig.game.Store().GetInt(keys::LastSelectedFlight), 2);
+    EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::Loading);
+    EXPECT_EQ(Loading::levelname.value_or(""), scenes::LevelSelction);
+    rig.game.Seconds(2.0f);  // the loading bar's 1.5 s, then the level page
     EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::LevelSelction);
 
     rig.game.Restart(scenes::FlightSelection);

@@ -295,7 +295,8 @@ TEST_F(HostBridgeMessages, ConsentGivenBeforeGoesStraightToTheHealthAdvice) {
     const std::string before = game.Engine().ActiveSceneName();
     game.Seconds(1.4f);
     EXPECT_EQ(game.Engine().ActiveSceneName(), before);
-    game.Seconds(0.2f);
+    // The first start scene hands on to the loading screen straight away, so catch the change itself.
+    for (int i = 0; i < 12 && game.Engine().ActiveSceneName() == before; ++i) game.Frames(1);
     EXPECT_EQ(game.Engine().ActiveSceneIndex(), 1);
 }
 

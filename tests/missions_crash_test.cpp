@@ -11,22 +11,40 @@ namespace {
 
 struct Spot {
     glm::vec3 ground{0.0f};
+    float runUpGround = 0.0f;  // the ground's height where the run-up toward the spot starts
     bool found = false;
 };
 
-// Scans the island on a coarse grid for the point that `better` prefers.
-template <class Better>
-Spot Search(Better better) {
+// How far short of its spot a plane starts, flying toward it along +z.
+constexpr float kRunUp = 30.0f;
+
+// Scans the island on a coarse grid for the point with the highest `score` (of its height and the height
+// of its run-up).
+template <class Score>
+Spot Search(Score score) {
     const auto& layout = scenes::CurrentWorld().terrain;
     const float width = (layout.columns - 1) * layout.cellSize, depth = (layout.rows - 1) * layout.cellSize;
     Spot best;
-    for (float x = 40.0f; x < width - 40.0f; x += 24.0f)
-        for (float z = 40.0f; z < depth - 40.0f; z += 24.0f)
-            if (auto h = test::GroundHeight(x, z); h && (!best.found || better(*h, best.ground.y))) {
-                best.ground = {x, *h, z};
-                best.found = true;
-            }
+    float bestScore = 0.0f;
+    for (float x = 40.0f; x < width - 40.0f; x += 16.0f)
+        for (float z = 40.0f + kRunUp; z < depth - 40.0f; z += 16.0f) {
+            const auto h = test::GroundHeight(x, z), runUp = test::GroundHeight(x, z - kRunUp);
+            if (!h || !runUp || (best.found && score(*h, *runUp) <= bestScore)) continue;
+            best = {{x, *h, z}, *runUp, true};
+            bestScore = score(*h, *runUp);
+        }
     return best;
+}
+
+// The top of the steepest face the run-up meets: a plane flying level at it cannot roll up on its wheels.
+Spot SteepestFace() {
+    return Search([](float h, float runUp) { return h - runUp; });
+}
+
+// Half way up the face, short of it, flying at it.
+void AtTheFace(test::SessionRig& rig, const Spot& face) {
+    rig.body->SetPosition({face.ground.x, (face.ground.y + face.runUpGround) * 0.5f, face.ground.z - kRunUp});
+    rig.body->SetVelocity({0.0f, 0.0f, 60.0f});
 }
 
 int Plays(const std::vector<sk::AudioEvent>& log, const std::string& clip) {
@@ -44,14 +62,13 @@ struct CrashCase {
 
 class Crash : public ::testing::TestWithParam<CrashCase> {};
 
-// The plane flies low and fast at the highest hill, or dives into the deepest sea.
+// The plane flies low and fast into the steepest hillside, or dives into the deepest sea.
 TEST_P(Crash, EndsTheFlightVisiblyAndFailsTwoSecondsLaterWithTheWreckAboveTheWorld) {
     test::SessionRig rig;
     rig.PastTheBriefing();
     ASSERT_TRUE(rig.body);
     const float water = scenes::CurrentWorld().terrain.waterLevel;
-    const Spot spot = GetParam().intoWater ? Search([](float h, float best) { return h < best; })
-                                           : Search([](float h, float best) { return h > best; });
+    const Spot spot = GetParam().intoWater ? Search([](float h, float) { return -h; }) : SteepestFace();
     ASSERT_TRUE(spot.found);
     if (GetParam().intoWater) {
         ASSERT_LT(spot.ground.y, water - 3.0f) << "the world has a sea";
@@ -59,9 +76,8 @@ TEST_P(Crash, EndsTheFlightVisiblyAndFailsTwoSecondsLaterWithTheWreckAboveTheWor
         rig.body->SetPosition({spot.ground.x, water + 0.5f, spot.ground.z});
         rig.body->SetVelocity({0.0f, 0.0f, 25.0f});
     } else {
-        // Below the top, short of it, heading up the slope.
-        rig.body->SetPosition(spot.ground + glm::vec3(0.0f, -4.0f, -60.0f));
-        rig.body->SetVelocity({0.0f, 0.0f, 60.0f});
+        ASSERT_GT(spot.ground.y - spot.runUpGround, kRunUp * 0.5f) << "the world has a steep hillside";
+        AtTheFace(rig, spot);
     }
     double crashedAt = -1.0;
     for (int i = 0; i < 120 && crashedAt < 0.0; ++i) {
@@ -110,10 +126,9 @@ TEST(Crash, AContactAfterTheWinIsNoCrash) {
     test::SessionRig rig;
     rig.PastTheBriefing();
     rig.manager->OnLevelWIn();
-    const Spot hill = Search([](float h, float best) { return h > best; });
-    ASSERT_TRUE(hill.found);
-    rig.body->SetPosition(hill.ground + glm::vec3(0.0f, -4.0f, -60.0f));
-    rig.body->SetVelocity({0.0f, 0.0f, 60.0f});
+    const Spot face = SteepestFace();
+    ASSERT_TRUE(face.found);
+    AtTheFace(rig, face);
     rig.GameSeconds(3.5);
     EXPECT_NE(GameManager::_flightState, FlightState::dead);
     EXPECT_FALSE(rig.game.Find("Blast"));

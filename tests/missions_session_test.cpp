@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "missions/LevelFail.h"
+#include "missions/LevelFile.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Text.h"
 #include "state/StaticVariables.h"
@@ -30,7 +31,8 @@ TEST(Session, TheWorldFreezesUnderTheBriefingAtPointEightSecondsUntilItsOk) {
     const double frozenAt = sk::Time::GameTime();
     rig.game.Seconds(3.0f);
     EXPECT_DOUBLE_EQ(sk::Time::GameTime(), frozenAt) << "frozen time does not use up the limit";
-    EXPECT_NEAR(rig.manager->runningGameTime, 120.0f - 0.8f, 0.02f);
+    const float limit = static_cast<float>(LevelFile::All().front().timeLimit);  // the rig flies level 1
+    EXPECT_NEAR(rig.manager->runningGameTime, limit - 0.8f, 0.02f);
 
     rig.manager->InfoOk();
     rig.game.Frames(1);
