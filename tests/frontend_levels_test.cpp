@@ -30,6 +30,8 @@ struct LevelPage {
         if (singleUnlock) game.Store().SetInt(keys::LevelNum(std::to_string(singleUnlock)), 1);
         game.Load(scenes::LevelSelction);
         game.Frames(2);
+        // The bridge's hello to the host at the scene's start is not the page's doing.
+        game.Runtime().Recording()->Clear();
     }
     LevelSelctions& Page() { return *LevelSelctions::_instance; }
     // Whether level n's lock icon still shows.

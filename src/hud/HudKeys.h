@@ -15,7 +15,7 @@ class GameObject;
 class HudKeys : public sk::Component {
 public:
     // The OK and Next buttons of the briefing, the tutorial and the complete screen, first found first.
-    std::vector<std::string> okButtons{"TutoOk", "InfoOk", "next"};
+    std::vector<std::string> okButtons{"TutoOk", "InfoOk", "Next"};
     std::string pauseButton = "pause";
     std::string resumeButton = "resume";
 
