@@ -16,12 +16,7 @@ namespace {
 
 sk::GameObject* Box(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size) {
-    sk::GameObject* o = sk::ui::CreateObject(name, &parent->GetTransform());
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
+    return sk::ui::CreatePlaced(name, parent, anchor, {0.5f, 0.5f}, position, size);
 }
 
 sk::ui::Text* Label(sk::GameObject* o, const std::string& text, int size) {

@@ -20,19 +20,19 @@ const glm::vec4 kBlue{0.15f, 0.3f, 0.6f, 0.95f};
 // A full-screen dim that also keeps clicks from the flight controls below, and the screen's panel.
 sk::GameObject* Screen(const std::string& name, sk::GameObject* canvas, const std::string& titleKey,
                        const glm::vec4& rim) {
-    sk::GameObject* screen = ui::Cover(name, canvas);
+    sk::GameObject* screen = ui::Fill(name, canvas);
     ui::Picture(screen, art::Solid({0.0f, 0.0f, 0.0f, 0.55f}))->raycastTarget = true;
-    sk::GameObject* panel = ui::Place(name + " Panel", screen, kCentre, {0.0f, 0.0f}, {720.0f, 540.0f});
+    sk::GameObject* panel = ui::Rect(name + " Panel", screen, kCentre, {0.0f, 0.0f}, {720.0f, 540.0f});
     ui::Picture(panel, art::Panel(180, 135, 24, {0.06f, 0.1f, 0.2f, 0.94f}, rim));
-    ui::Label(ui::Place(name + " Title", panel, kCentre, {0.0f, 205.0f}, {660.0f, 80.0f}), titleKey, 56, rim);
+    ui::Label(ui::Rect(name + " Title", panel, kCentre, {0.0f, 205.0f}, {660.0f, 80.0f}), titleKey, 56, rim);
     screen->SetActive(false);
     return screen;
 }
 
 // A row of the panel: its caption on the left, a number on the right.
 sk::ui::Text* Row(sk::GameObject* panel, const std::string& name, const std::string& captionKey, float y) {
-    ui::Label(ui::Place(name + " Caption", panel, kCentre, {-140.0f, y}, {300.0f, 56.0f}), captionKey, 34);
-    return ui::Label(ui::Place(name, panel, kCentre, {150.0f, y}, {260.0f, 56.0f}), "", 40, kGold);
+    ui::Label(ui::Rect(name + " Caption", panel, kCentre, {-140.0f, y}, {300.0f, 56.0f}), captionKey, 34);
+    return ui::Label(ui::Rect(name, panel, kCentre, {150.0f, y}, {260.0f, 56.0f}), "", 40, kGold);
 }
 
 sk::GameObject* PanelOf(sk::GameObject* screen) {
@@ -46,13 +46,13 @@ EndScreens BuildEndScreens(sk::GameObject* canvas) {
     screens.complete = Screen("LevelComplete", canvas, "complete.title", kGold);
     sk::GameObject* panel = PanelOf(screens.complete);
     screens.reward =
-        ui::Label(ui::Place("LevelScoreVal", panel, kCentre, {0.0f, 120.0f}, {400.0f, 80.0f}), "", 72, kGold);
+        ui::Label(ui::Rect("LevelScoreVal", panel, kCentre, {0.0f, 120.0f}, {400.0f, 80.0f}), "", 72, kGold);
     auto* complete = screens.complete->AddComponent<LevelComplete>();
     complete->startsCollectedTxt = Row(panel, "StarsCollected", "complete.stars", 40.0f);
     complete->levelScoreTxt = Row(panel, "LevelScore", "complete.reward", -20.0f);
     complete->totalScoreTxt = Row(panel, "TotalScore", "complete.coins", -80.0f);
-    sk::GameObject* coins = ui::Place("OverallCoins", screens.complete, {1.0f, 1.0f}, {-40.0f, -40.0f},
-                                      {300.0f, 60.0f}, {1.0f, 1.0f});
+    sk::GameObject* coins = ui::Rect("OverallCoins", screens.complete, {1.0f, 1.0f}, {-40.0f, -40.0f},
+                                     {300.0f, 60.0f}, {1.0f, 1.0f});
     complete->overallCoins = ui::Label(coins, "", 44, kGold);
     ui::ButtonObject("Next", panel, {-130.0f, -190.0f}, "complete.next", kGreen,
                      [complete] { complete->OnNextClick(); });
@@ -62,9 +62,9 @@ EndScreens BuildEndScreens(sk::GameObject* canvas) {
     screens.fail = Screen("LevelFail", canvas, "fail.title", {1.0f, 0.45f, 0.35f, 1.0f});
     panel = PanelOf(screens.fail);
     auto* fail = screens.fail->AddComponent<LevelFail>();
-    fail->timeUp = ui::Place("TimeUp", panel, kCentre, {0.0f, 100.0f}, {640.0f, 70.0f});
+    fail->timeUp = ui::Rect("TimeUp", panel, kCentre, {0.0f, 100.0f}, {640.0f, 70.0f});
     ui::Label(fail->timeUp.Get(), "fail.timeUp", 46);
-    fail->crashed = ui::Place("Crashed", panel, kCentre, {0.0f, 100.0f}, {640.0f, 70.0f});
+    fail->crashed = ui::Rect("Crashed", panel, kCentre, {0.0f, 100.0f}, {640.0f, 70.0f});
     ui::Label(fail->crashed.Get(), "fail.crashed", 46);
     fail->totalCoinsTxt = Row(panel, "TotalCoins", "fail.coins", 0.0f);
     ui::ButtonObject("Menu", panel, {-130.0f, -190.0f}, "fail.menu", kGreen,

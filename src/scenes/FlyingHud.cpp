@@ -112,10 +112,7 @@ FlyingHud BuildFlyingHud() {
     hud.canvas->AddComponent<sk::ui::Canvas>();
     hud.canvas->AddComponent<sk::ui::CanvasScaler>()->matchWidthOrHeight = 1.0f;
     hud.ui = hud.canvas->AddComponent<UIManager>();
-    hud.playArea = UiObject("PlayArea", hud.canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* area = hud.playArea->GetComponent<sk::ui::RectTransform>();
-    area->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    area->SetSizeDelta({0.0f, 0.0f});
+    hud.playArea = sk::ui::CreateFilling("PlayArea", hud.canvas);
     hud.ui->playArea = hud.playArea;
     BuildHudGauges(hud.canvas, hud.playArea, *hud.ui);
     BuildHudControls(hud.playArea, *hud.ui);

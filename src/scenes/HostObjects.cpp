@@ -29,12 +29,7 @@ const glm::vec4 kButtonRim{0.8f, 0.9f, 1.0f, 1.0f};
 
 sk::GameObject* Box(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
+    return sk::ui::CreatePlaced(name, parent, anchor, {0.5f, 0.5f}, position, size);
 }
 
 sk::ui::Image* Fill(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite,

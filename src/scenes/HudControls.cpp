@@ -2,6 +2,7 @@
 // pause, resume, menu and drop buttons are bound to the run's session methods.
 #include "hud/UIManager.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/UiLayer.h"
 #include "scenes/HudArt.h"
 #include "scenes/HudParts.h"
 #include "scenes/HudSections.h"
@@ -63,11 +64,7 @@ void BuildHudControls(sk::GameObject* playArea, UIManager& ui) {
 }
 
 void BuildPauseScreen(sk::GameObject* canvas, UIManager& ui) {
-    sk::GameObject* screen =
-        UiObject("PauseScreen", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* rect = screen->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
+    sk::GameObject* screen = sk::ui::CreateFilling("PauseScreen", canvas);
     screen->SetTag("BG");
     AddImage(screen, nullptr, {0.0f, 0.02f, 0.06f, 0.55f})->raycastTarget = true;
     sk::GameObject* panel =

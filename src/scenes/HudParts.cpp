@@ -9,13 +9,7 @@ namespace scenes {
 
 sk::GameObject* UiObject(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 pivot,
                          glm::vec2 position, glm::vec2 size) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
+    return sk::ui::CreatePlaced(name, parent, anchor, pivot, position, size);
 }
 
 sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color) {

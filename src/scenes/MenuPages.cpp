@@ -31,11 +31,7 @@ const glm::vec4 kNight{0.04f, 0.08f, 0.18f, 0.8f};
 const glm::vec4 kRim{0.95f, 0.85f, 0.5f, 0.95f};
 
 sk::GameObject* Page(const char* name, sk::GameObject* canvas) {
-    sk::GameObject* page = sk::ui::CreateObject(name, canvas ? &canvas->GetTransform() : nullptr);
-    auto* rect = page->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return page;
+    return sk::ui::CreateFilling(name, canvas);
 }
 
 // The coin balance in the top right corner; returns its number label.

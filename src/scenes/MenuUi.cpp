@@ -11,13 +11,7 @@ namespace scenes::menu {
 
 sk::GameObject* Box(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
+    return sk::ui::CreatePlaced(name, parent, anchor, {0.5f, 0.5f}, position, size);
 }
 
 void Paint(sk::GameObject* object, const glm::vec4& fill, const glm::vec4& rim, bool takesHits) {

@@ -22,16 +22,16 @@ const glm::vec4 kMarker{1.0f, 0.85f, 0.2f, 1.0f};
 // A marker pointing at a HUD element: an arrow at `position` from `anchor`, turned to point at it.
 sk::GameObject* Marker(const std::string& name, sk::GameObject* canvas, glm::vec2 anchor, glm::vec2 position,
                        float degrees) {
-    sk::GameObject* marker = ui::Place(name, canvas, anchor, position, {84.0f, 84.0f});
+    sk::GameObject* marker = ui::Rect(name, canvas, anchor, position, {84.0f, 84.0f});
     ui::Picture(marker, art::Arrow(64, kMarker));
     marker->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
     return marker;
 }
 
 sk::GameObject* Lesson(const std::string& name, sk::GameObject* canvas, const std::string& key, float y) {
-    sk::GameObject* lesson = ui::Place(name, canvas, kCentre, {0.0f, y}, {760.0f, 120.0f});
+    sk::GameObject* lesson = ui::Rect(name, canvas, kCentre, {0.0f, y}, {760.0f, 120.0f});
     ui::Picture(lesson, art::Panel(190, 30, 14, kHintFill, kHintRim));
-    ui::Label(ui::Place(name + " Text", lesson, kCentre, {0.0f, 0.0f}, {740.0f, 110.0f}), key, 36);
+    ui::Label(ui::Rect(name + " Text", lesson, kCentre, {0.0f, 0.0f}, {740.0f, 110.0f}), key, 36);
     lesson->SetActive(false);
     return lesson;
 }
@@ -46,13 +46,13 @@ glm::vec3 ThrottleFinger() {
 }  // namespace
 
 void BuildBriefing(sk::GameObject* canvas, GameManager& manager) {
-    sk::GameObject* panel = ui::Place("LevelInfo", canvas, kCentre, {0.0f, 40.0f}, {680.0f, 380.0f});
+    sk::GameObject* panel = ui::Rect("LevelInfo", canvas, kCentre, {0.0f, 40.0f}, {680.0f, 380.0f});
     ui::Picture(panel, art::Panel(170, 95, 22, {0.05f, 0.1f, 0.22f, 0.94f}, kHintRim))->raycastTarget = true;
-    ui::Label(ui::Place("LevelInfo Title", panel, kCentre, {0.0f, 130.0f}, {620.0f, 70.0f}), "brief.title",
-              50, kHintRim);
+    ui::Label(ui::Rect("LevelInfo Title", panel, kCentre, {0.0f, 130.0f}, {620.0f, 70.0f}), "brief.title", 50,
+              kHintRim);
     auto* info = panel->AddComponent<LevelInfoOnStartGame>();
     info->textField =
-        ui::Label(ui::Place("LevelInfoText", panel, kCentre, {0.0f, 10.0f}, {620.0f, 150.0f}), "", 44);
+        ui::Label(ui::Rect("LevelInfoText", panel, kCentre, {0.0f, 10.0f}, {620.0f, 150.0f}), "", 44);
     GameManager* owner = &manager;
     ui::ButtonObject("InfoOk", panel, {0.0f, -125.0f}, "brief.ok", {0.15f, 0.55f, 0.25f, 0.95f},
                      [owner] { owner->InfoOk(); });
@@ -61,7 +61,7 @@ void BuildBriefing(sk::GameObject* canvas, GameManager& manager) {
 }
 
 void BuildTutorialScreens(sk::GameObject* canvas, TutorialManager& tutorial) {
-    tutorial.blackTexture = ui::Cover("TutoBlack", canvas);
+    tutorial.blackTexture = ui::Fill("TutoBlack", canvas);
     ui::Picture(tutorial.blackTexture.Get(), art::Solid({0.0f, 0.0f, 0.0f, 0.45f}));
 
     tutorial.radarTuto = Marker("RadarTuto", canvas, {0.0f, 0.0f}, {330.0f, 150.0f}, 90.0f);
@@ -70,19 +70,19 @@ void BuildTutorialScreens(sk::GameObject* canvas, TutorialManager& tutorial) {
     tutorial.brakeTuto = Marker("BrakeTuto", canvas, {1.0f, 0.0f}, {-250.0f, 330.0f}, 180.0f);
     tutorial.objectiveTuto = Marker("ObjectiveTuto", canvas, {0.5f, 1.0f}, {0.0f, -170.0f}, 180.0f);
 
-    tutorial.tutoBG = ui::Place("TutoBG", canvas, kCentre, {0.0f, -150.0f}, {760.0f, 96.0f});
+    tutorial.tutoBG = ui::Rect("TutoBG", canvas, kCentre, {0.0f, -150.0f}, {760.0f, 96.0f});
     ui::Picture(tutorial.tutoBG.Get(), art::Panel(190, 24, 12, kHintFill, kHintRim));
     tutorial.tutoText = ui::Label(
-        ui::Place("TutoText", tutorial.tutoBG.Get(), kCentre, {0.0f, 0.0f}, {740.0f, 90.0f}), "", 40);
+        ui::Rect("TutoText", tutorial.tutoBG.Get(), kCentre, {0.0f, 0.0f}, {740.0f, 90.0f}), "", 40);
     tutorial.okBtn =
         ui::ButtonObject("TutoOk", canvas, {0.0f, -260.0f}, "tutorial.ok", {0.15f, 0.55f, 0.25f, 0.95f},
                          [] { ClickEventManager::CheckGUIClick("TutoOk"); });
 
-    tutorial.finger = ui::Place("Finger", canvas, kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
+    tutorial.finger = ui::Rect("Finger", canvas, kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
     ui::Picture(tutorial.finger.Get(), art::Knob(64, {1.0f, 0.85f, 0.7f, 0.9f}));
     tutorial.touchPosForSlider = ThrottleFinger();
 
-    tutorial.mobileModel = ui::Place("MobileModel", canvas, kCentre, {0.0f, 150.0f}, {96.0f, 170.0f});
+    tutorial.mobileModel = ui::Rect("MobileModel", canvas, kCentre, {0.0f, 150.0f}, {96.0f, 170.0f});
     ui::Picture(tutorial.mobileModel.Get(), art::Phone(48, 85));
     tutorial.TutoText1 = Lesson("TutoText1", canvas, "tutorial.climb", 10.0f);
     tutorial.TutoText2 = Lesson("TutoText2", canvas, "tutorial.turn", 10.0f);

@@ -18,21 +18,11 @@ sk::GameObject* Canvas(const std::string& name, int sortingOrder) {
 
 sk::GameObject* Rect(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
                      glm::vec2 size, glm::vec2 pivot) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
+    return sk::ui::CreatePlaced(name, parent, anchor, pivot, position, size);
 }
 
 sk::GameObject* Fill(const std::string& name, sk::GameObject* parent) {
-    sk::GameObject* o = sk::ui::CreateObject(name, &parent->GetTransform());
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return o;
+    return sk::ui::CreateFilling(name, parent);
 }
 
 sk::ui::Image* AddImage(sk::GameObject* o, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color) {

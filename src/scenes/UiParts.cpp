@@ -10,26 +10,6 @@
 
 namespace scenes::ui {
 
-sk::GameObject* Place(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                      glm::vec2 size, glm::vec2 pivot) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
-}
-
-sk::GameObject* Cover(const std::string& name, sk::GameObject* parent) {
-    sk::GameObject* o = sk::ui::CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-    auto* rect = o->GetComponent<sk::ui::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return o;
-}
-
 sk::ui::Image* Picture(sk::GameObject* object, std::shared_ptr<sk::ui::Sprite> sprite, glm::vec4 color) {
     auto* image = object->AddComponent<sk::ui::Image>();
     image->sprite = std::move(sprite);
@@ -50,9 +30,9 @@ sk::ui::Text* Label(sk::GameObject* object, const std::string& key, int fontSize
 
 sk::GameObject* ButtonObject(const std::string& name, sk::GameObject* parent, glm::vec2 position,
                              const std::string& key, glm::vec4 fill, std::function<void()> onClick) {
-    sk::GameObject* button = Place(name, parent, {0.5f, 0.5f}, position, {220.0f, 76.0f});
+    sk::GameObject* button = Rect(name, parent, {0.5f, 0.5f}, position, {220.0f, 76.0f});
     Picture(button, art::Panel(110, 38, 16, fill, {1.0f, 0.95f, 0.75f, 1.0f}))->raycastTarget = true;
-    Label(Place(name + " Label", button, {0.5f, 0.5f}, {0.0f, 0.0f}, {210.0f, 70.0f}), key, 34);
+    Label(Rect(name + " Label", button, {0.5f, 0.5f}, {0.0f, 0.0f}, {210.0f, 70.0f}), key, 34);
     if (onClick) button->AddComponent<sk::ui::Button>()->onClick.AddListener(std::move(onClick));
     return button;
 }

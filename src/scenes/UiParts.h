@@ -1,5 +1,5 @@
-// Small builders for the session's screens: a UI object placed by anchor and pivot, a picture, a label
-// and a push button, all in reference pixels of the 1280 x 800 layout.
+// Small builders for the session's screens beside the menus' ones (UiBuild.h: Rect, Fill): a picture, a
+// label and a push button, all in reference pixels of the 1280 x 800 layout.
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/gui/Sprite.h"
+#include "scenes/UiBuild.h"
 
 namespace sk::ui {
 class Image;
@@ -16,10 +17,6 @@ class Text;
 
 namespace scenes::ui {
 
-sk::GameObject* Place(const std::string& name, sk::GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                      glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f});
-// A UI object covering the whole of its parent (the whole screen under a canvas).
-sk::GameObject* Cover(const std::string& name, sk::GameObject* parent);
 sk::ui::Image* Picture(sk::GameObject* object, std::shared_ptr<sk::ui::Sprite> sprite,
                        glm::vec4 color = glm::vec4(1.0f));
 // A centred label filling its object, with the text of `key`.

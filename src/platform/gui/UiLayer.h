@@ -6,6 +6,7 @@
 // (ExcludeUiLayer), so a mesh placed on the UI layer shows only through a UI camera.
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 
 namespace sk {
@@ -24,5 +25,11 @@ void ExcludeUiLayer(Camera& camera);
 
 // A UI object: on the UI layer, with a RectTransform (anchored at the parent's centre, 100 x 100).
 GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+// A UI object pinned to one anchor point of `parent` (none: a root): the point `pivot` of its rectangle
+// sits `position` away from the anchor, and the rectangle is `size` big.
+GameObject* CreatePlaced(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pivot,
+                         glm::vec2 position, glm::vec2 size);
+// A UI object stretched over the whole of `parent`.
+GameObject* CreateFilling(const std::string& name, GameObject* parent);
 
 }  // namespace sk::ui
