@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/Autopilot.h"
 #include "app/PilotSteering.h"
 #include "missions/GameManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "support/TestGame.h"
 
 namespace {
-
-app::PlanePose PoseOf(sk::GameObject& plane) {
-    app::PlanePose pose;
-    pose.position = plane.GetTransform().Position();
-    pose.forward = plane.GetTransform().Forward();
-    if (auto* body = plane.GetComponent<sk::Rigidbody>()) pose.speed = glm::length(body->Velocity());
-    GameManager* manager = GameManager::_manager.Get();
-    pose.heightAboveGround = manager ? manager->distancefromEarth : 100.0f;
-    pose.airborne = GameManager::_flightState == FlightState::flying;
-    if (manager && manager->_currentFlight) pose.maxTilt = manager->_currentFlight->maxTilt;
-    return pose;
-}
 
 TEST(PilotSteering, TurnsAreSignedTheShortWayRound) {
     EXPECT_FLOAT_EQ(app::TurnBetween(350.0f, 10.0f), 20.0f);
@@ -40,7 +28,8 @@ TEST_P(PilotCourse, TakesOffAndReachesThePoint) {
     const glm::vec3 target = start + GetParam();
     float closest = 1e9f;
     for (int frame = 0; frame < 60 * 60 && closest > 20.0f; ++frame) {
-        const app::StickAndThrottle stick = app::SteerToward(PoseOf(*plane), target, {});
+        const app::StickAndThrottle stick =
+            app::SteerToward(app::PoseOf(*plane, *GameManager::_manager.Get()), target, {});
         game.Input().SetAxis("Horizontal", stick.horizontal);
         game.Input().SetAxis("Vertical", stick.vertical);
         game.Input().SetAxis("Throttle", stick.throttle);

@@ -48,6 +48,8 @@ int Destroyed(const std::vector<sk::Ref<sk::GameObject>>& objects, std::size_t c
     return gone;
 }
 
+}  // namespace
+
 PlanePose PoseOf(sk::GameObject& plane, const GameManager& manager) {
     PlanePose pose;
     pose.position = plane.GetTransform().Position();
@@ -58,8 +60,6 @@ PlanePose PoseOf(sk::GameObject& plane, const GameManager& manager) {
     if (manager._currentFlight) pose.maxTilt = manager._currentFlight->maxTilt;
     return pose;
 }
-
-}  // namespace
 
 void Autopilot::Poll(sk::InputState& state, float /*deltaSeconds*/) {
     if (released_) {

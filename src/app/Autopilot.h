@@ -9,9 +9,18 @@
 
 #include <glm/glm.hpp>
 
+#include "app/PilotSteering.h"
 #include "platform/input/InputSource.h"
 
+class GameManager;
+namespace sk {
+class GameObject;
+}
+
 namespace app {
+
+// Where `plane` is and points, as the flight model of `manager`'s run reports it.
+PlanePose PoseOf(sk::GameObject& plane, const GameManager& manager);
 
 class Autopilot : public sk::InputSource {
 public:
