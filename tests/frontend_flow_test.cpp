@@ -5,6 +5,7 @@
 #include "frontend/LoadRotater.h"
 #include "frontend/Loading.h"
 #include "frontend/Menu.h"
+#include "host/JPP.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Button.h"
@@ -59,14 +60,19 @@ TEST(FrontEndFlow, TheStartButtonWorksOnlyWhileTheAgreementIsOn) {
     EXPECT_EQ(sk::SceneManager::ActiveSceneName(), scenes::First) << "the gate stays until it is passed";
 }
 
-TEST(FrontEndFlow, PassingTheGateLeadsThroughTheLoadingScreenToTheMenuAndLaterLaunchesSkipIt) {
+TEST(FrontEndFlow, PassingTheGateAndTheConsentLeadsThroughTheLoadingScreenToTheMenuAndLaterLaunchesSkipIt) {
     TestGame game(scenes::First);
     game.Frames(2);
     game.Find("GateToggle")->GetComponent<sk::ui::Toggle>()->SetIsOn(true);
     game.Frames(1);
     game.Find("Gate")->GetComponent<FirstScript>()->PlayBtn();
     EXPECT_EQ(game.Store().GetInt(keys::IsFirst, 0), 1);
-    ASSERT_TRUE(RunUntilScene(game, "Loading", 10));
+    ASSERT_TRUE(RunUntilScene(game, scenes::Entry, 10));
+    game.Frames(2);
+    ASSERT_NE(game.Find("ConsentAccept"), nullptr)
+        << "the consent screen comes between the gate and the menu";
+    game.Find("ConsentCanvas")->GetComponent<JPP>()->onEnter();
+    ASSERT_TRUE(RunUntilScene(game, "Loading", int(60 * JPP::JumpDelay) + 10));
     ASSERT_TRUE(RunUntilScene(game, "MainMenu"));
     game.Frames(1);
     EXPECT_TRUE(Menu::cameFromMenu) << "the menu page has started";
@@ -176,7 +182,7 @@ TEST(FrontEndFlow, TheNextSceneIsBuiltOnlyWhenItsBackgroundLoadHasFinished) {
     EXPECT_EQ(operation->progress, 1.0f);
 }
 
-TEST(FrontEndFlow, AFirstLaunchPassesTheGateAndALaterOneOnTheSameDataSkipsIt) {
+TEST(FrontEndFlow, AFirstLaunchPassesTheGateAndTheConsentAndALaterOneOnTheSameDataSkipsThem) {
     test::TempDir dir;
     const std::string scripts = std::string(SKYLARK_SOURCE_DIR) + "/tests/scripts/";
     for (const char* script : {"first_run_road.txt", "later_run_road.txt"}) {

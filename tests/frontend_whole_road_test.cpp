@@ -9,8 +9,8 @@ namespace {
 
 const std::string kScripts = std::string(SKYLARK_SOURCE_DIR) + "/tests/scripts/";
 
-// The whole road of a first launch (gate, loading, menu, the plane page's not-enough notice, level 1 won
-// by the autopilot, back to the menu at the plane page), then a second launch on the same data.
+// The whole road of a first launch (gate, consent, loading, menu, the plane page's not-enough notice, level 1
+// won by the autopilot, back to the menu at the plane page), then a second launch on the same data.
 TEST(WholeRoad, AFirstLaunchWinsLevelOneAndASecondLaunchKeepsWhatWasWon) {
     test::TempDir data;
     const test::ProcessRun first = test::Skylark("--headless --data-dir " + data.Path() +
@@ -27,7 +27,9 @@ TEST(WholeRoad, AFirstLaunchWinsLevelOneAndASecondLaunchKeepsWhatWasWon) {
     std::FILE* f = std::fopen(later.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fprintf(
-        f, "wait 3 frames\nexpect scene Loading\nwait 3\nexpect scene MainMenu\nexpect text MenuCoins %d\n",
+        f,
+        "wait 3 frames\nexpect scene Entry\nexpect active ppView false\nwait 1.6\nexpect scene Loading\n"
+        "wait 3\nexpect scene MainMenu\nexpect text MenuCoins %d\n",
         coins);
     std::fclose(f);
     const test::ProcessRun second =

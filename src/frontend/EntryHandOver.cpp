@@ -1,7 +1,11 @@
 #include "frontend/EntryHandOver.h"
 
+#include "host/JPP.h"
 #include "platform/core/SceneManager.h"
 
 void EntryHandOver::Start() {
-    sk::SceneManager::LoadScene("Loading");
+    if (consentScreen && !JPP::OpenedGame())
+        consentScreen->SetActive(true);
+    else
+        sk::SceneManager::LoadScene("Loading");
 }

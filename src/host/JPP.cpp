@@ -44,6 +44,7 @@ void JPP::onEnter() {
 }
 
 void JPP::openGame() {
+    statics.openedGame = true;
     ClientIdeSystem::Control(ClientIde::EnterGame);
     showHealthAdvice();
 }

@@ -1,6 +1,9 @@
 // The privacy-consent screen, then the health advice: consent given once (now or on an earlier start) is
 // told to the host, the advice shows with the channel's age rating and licence lines, and after a moment
 // the game's first-start scene loads.
+//
+// The screen runs once per run, wherever it sits: the scene it hands back to (build position 1) is also
+// the one that shows it, so that scene asks `OpenedGame()` and goes on instead of showing it again.
 #pragma once
 #include <memory>
 #include <vector>
@@ -15,6 +18,12 @@ struct Sprite;
 class JPP : public sk::Component {
 public:
     static constexpr float JumpDelay = 1.5f;
+
+    struct Statics {
+        bool openedGame = false;  // consent was told to the host in this run
+    };
+    static Statics statics;
+    static bool OpenedGame() { return statics.openedGame; }
 
     sk::GameObject* ppView = nullptr;
     sk::GameObject* hdView = nullptr;
@@ -36,3 +45,4 @@ public:
 private:
     void OnChannel(const ChannelObj& channel);
 };
+inline JPP::Statics JPP::statics;

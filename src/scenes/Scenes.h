@@ -8,7 +8,7 @@ namespace scenes {
 
 // The first scene of the build (position 0): the first-run gate.
 inline constexpr const char* First = "Start";
-// Position 1: where the gate hands over; it goes on through the loading screen.
+// Position 1: where the gate and the consent screen hand over; it goes on through the loading screen.
 inline constexpr const char* Entry = "Entry";
 inline constexpr const char* Loading = "Loading";
 inline constexpr const char* MainMenu = "MainMenu";

@@ -16,6 +16,7 @@
 #include "frontend/Store.h"
 #include "host/AdPicturesState.h"
 #include "host/ClientIdeMessage.h"
+#include "host/JPP.h"
 #include "hud/RadarDisplay.h"
 #include "hud/UIManager.h"
 #include "missions/GameManager.h"
@@ -58,6 +59,7 @@ void ResetGameStatics() {
     LevelComplete::statics = {};
     LevelFail::statics = {};
     ClientIdeMessage::statics = {};
+    JPP::statics = {};
     host::AdPicturesState::statics = {};
 }
 
