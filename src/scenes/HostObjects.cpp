@@ -216,7 +216,8 @@ sk::GameObject* BuildConsentScreen() {
     pp->SetActive(false);
     jpp->ppView = pp;
 
-    sk::GameObject* hd = Box("hdView", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 800.0f});
+    // The advice covers the whole window, whatever its shape.
+    sk::GameObject* hd = sk::ui::CreateFilling("hdView", root);
     Fill(hd, nullptr, {0.04f, 0.07f, 0.14f, 1.0f});
     Label(hd, "HealthTitle", Texts::Get("host.health.title"), 52, {0.0f, 120.0f}, {1000.0f, 70.0f});
     Label(hd, "HealthBody", Texts::Get("host.health.body"), 34, {0.0f, -10.0f}, {900.0f, 160.0f});
