@@ -106,9 +106,10 @@ void NotificationController::SetNotification(int NotificationsCount) {
         }
         NotificationController& c = *self;
         c.nextTime = lasttime + InHours(std::max(1, c.duration));
-        const double h = HoursBetween(currentTime, c.nextTime);
         c.NotificationIndex = sk::PlayerPrefs::GetInt(keys::LastUsedNotificationID, 0);
-        const nlohmann::json notification = c.Build(ids.userId, Push().Now() + InHours(h));
+        // The moment itself, not "now + the hours to it" from a second read of the clock: the stored
+        // reference and the posted moment must be the same second.
+        const nlohmann::json notification = c.Build(ids.userId, c.nextTime);
         if (notification.is_null()) return;
         Push().Post(
             notification,
