@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{"WindowHuge", "--window 100000x720", "'100000x720' is not a window size"},
         BadFlag{"WindowSigned", "--window +1280x720", "'+1280x720' is not a window size"},
         BadFlag{"WindowStar", "--window 1280*720", "'1280*720' is not a window size"},
+        BadFlag{"AdFeedNotWeb", "--ad-feed ftp://x/", "'ftp://x/' is not an http:// or https:// address"},
+        BadFlag{"AdFeedNoHost", "--ad-feed http://", "'http://' is not an http:// or https:// address"},
         BadFlag{"HugeUnknownFlag", "--" + std::string(400, 'x'), "xxx..."}),
     [](const auto& info) { return std::string(info.param.name); });
 

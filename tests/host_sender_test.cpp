@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
@@ -10,6 +12,13 @@
 namespace {
 
 using sk::HostCommand;
+
+size_t LineCount(const std::string& path) {
+    std::ifstream in(path);
+    size_t lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+}
 
 TEST(HostSender, PlainSendFormsAndTheTestPrefix) {
     test::TestGame game;
@@ -35,9 +44,15 @@ TEST(HostSender, DesktopHostWritesOneLinePerCommand) {
         auto runtime = app::Runtime::Create(settings);
         ASSERT_TRUE(runtime) << runtime.Error();
         ClientIdeSystem::Control(ClientIde::Native, "105", true);
+        // The answer waits for the ad's picture, fetched off the main loop: frames run until it is in.
+        for (int frame = 0; frame < 1000 && LineCount(logPath) < 2; ++frame) {
+            (*runtime)->Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         ClientIdeSystem::Control(ClientIde::Ready);
     }
-    // The desktop host answers a native-ad request from its feed; the answer is logged after it.
+    // The desktop host answers a native-ad request from its feed (with "no ad" while nothing serves the
+    // feed's pictures); the answer is logged after it.
     std::ifstream in(logPath);
     std::string a, answer, b, c;
     std::getline(in, a);

@@ -83,6 +83,7 @@ int RunGame(const Options& options) {
     settings.dataDir = options.dataDir;
     settings.hostLog = options.hostLog;
     settings.channelFile = options.channel;
+    settings.adFeedUrl = options.adFeed;
     settings.scripted = script.has_value();
     settings.autopilot = options.autopilot;
     // A script plays the same in a window as headless: a fixed frame time (--fps), not the wall clock.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/UserText.h"
+#include "platform/net/Download.h"
 
 namespace app {
 
@@ -81,6 +82,15 @@ CLI::Validator WindowSize() {
         },
         "WxH");
 }
+// An address the downloader may fetch from, so a typo is told at once rather than as missing ads.
+CLI::Validator WebAddress() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (!sk::net::IsAllowedUrl(text)) return Echo(text) + " is not an http:// or https:// address";
+            return "";
+        },
+        "URL");
+}
 }  // namespace
 
 ParseResult ParseOptions(int argc, char** argv, Options& o) {
@@ -109,6 +119,9 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
                    "Append every command sent to the host, and its answers, to this file");
     cli.add_option("--channel", o.channel,
                    "Channel settings the desktop host answers with (JSON; default assets/host/channel.json)");
+    cli.add_option("--ad-feed", o.adFeed,
+                   "Address the desktop host's ad pictures are served from (default: the feed's baseUrl)")
+        ->check(WebAddress());
     cli.add_option("--script", o.script, "Drive the game from a script of timed steps");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (with --frames)");
     cli.add_option("--trace", o.trace, "Write one JSON line per frame of the plane's flight");

@@ -20,6 +20,7 @@ struct Options {
     bool printNotifications = false;
     std::string hostLog;
     std::string channel;
+    std::string adFeed;
     std::string script;
     std::string screenshot;
     std::string trace;

@@ -76,8 +76,8 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
         host = std::make_unique<sk::DesktopHost>(settings.hostLog);
     }
     if (!settings.recordHost || settings.answerRecordedHost)
-        host = std::make_unique<host::DesktopAnswers>(std::move(host),
-                                                      host::DesktopAnswerSettings{settings.channelFile, ""});
+        host = std::make_unique<host::DesktopAnswers>(
+            std::move(host), host::DesktopAnswerSettings{settings.channelFile, "", settings.adFeedUrl});
     engine.AddModule(std::make_unique<sk::HostModule>(std::move(host)));
 
     // The window's input first, then a script's over it, then the autopilot's over both.

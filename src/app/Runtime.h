@@ -26,6 +26,7 @@ struct RuntimeSettings {
     bool recordHost = false;            // tests: keep commands in a RecordingHost
     bool answerRecordedHost = false;    // tests: the recording host answers as the desktop one does
     std::string channelFile;            // desktop host's channel settings; empty: the assets' sample
+    std::string adFeedUrl;              // where the desktop host's ad pictures are; empty: the feed's own
     bool scripted = false;              // windowed: a script's input is laid over the window's
     bool autopilot = false;             // the autopilot's input is laid over all others
     float frameSeconds = 1.0f / 60.0f;  // frame time of headless runs (and of windowed ones without realTime)

@@ -107,13 +107,14 @@ sk::Result<QivNaviteAdData> ParseNativeAd(std::string_view json, hostmsg::Proble
     return data;
 }
 
-sk::Result<Feed> ParseFeed(std::string_view json, hostmsg::Problems* problems) {
+sk::Result<Feed> ParseFeed(std::string_view json, hostmsg::Problems* problems, const std::string& baseUrl) {
     auto parsed = hostmsg::ParseJson(json, "ad feed");
     if (!parsed) return sk::Fail(parsed.Error());
     if (!parsed->is_object()) return sk::Fail("ad feed: expected a JSON object");
     Feed feed;
     JsonFields f(*parsed, "feed", problems);
     f.Read("baseUrl", feed.baseUrl);
+    if (!baseUrl.empty()) feed.baseUrl = baseUrl;
     feed.native = ReadMessages(f, "native", feed.baseUrl);
     feed.icon = ReadMessages(f, "icon", feed.baseUrl);
     return feed;

@@ -57,13 +57,15 @@ inline constexpr size_t kMaxAds = 16;
 sk::Result<QivNaviteAdData> ParseNativeAd(std::string_view json, hostmsg::Problems* problems);
 
 // The desktop host's local feed (assets/host/ads/feed.json): the native and icon ads it hands out in
-// turn, each a native-ad message, and the address relative picture paths are resolved against.
+// turn, each a native-ad message, and the address relative picture paths are resolved against: the
+// feed's own `baseUrl`, or `baseUrl` when one is given (the pictures served from somewhere else).
 struct Feed {
     std::string baseUrl;
     std::vector<std::string> native;  // each the JSON text of one message
     std::vector<std::string> icon;
 };
-sk::Result<Feed> ParseFeed(std::string_view json, hostmsg::Problems* problems);
+sk::Result<Feed> ParseFeed(std::string_view json, hostmsg::Problems* problems,
+                           const std::string& baseUrl = "");
 
 // `address` itself when it names a scheme ("http://…"), else `base` joined with it; "" stays "".
 std::string Resolve(const std::string& base, const std::string& address);

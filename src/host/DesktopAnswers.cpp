@@ -43,7 +43,7 @@ DesktopAnswers::DesktopAnswers(std::unique_ptr<sk::Host> below, const DesktopAns
     if (auto text = ReadHostFile(channelFile, "channel settings")) channelText_ = *text;
     if (auto text = ReadHostFile(folder_ + "/ads/feed.json", "ad feed")) {
         hostmsg::Problems problems;
-        auto feed = adfeed::ParseFeed(*text, &problems);
+        auto feed = adfeed::ParseFeed(*text, &problems, settings.feedUrl);
         for (const std::string& problem : problems) sk::log::Warn("ad feed: {}", problem);
         if (feed)
             feed_ = std::move(*feed);
@@ -61,11 +61,9 @@ void DesktopAnswers::Send(const std::string& command, const std::string& paramet
     } else if (command == ClientIde::YsclVal) {
         Answer("callYSVal", PolicyText());
     } else if (command == ClientIde::Native || command == ClientIde::TestNative) {
-        const std::string ad = NextAd(feed_.native, nextNative_, "native");
-        if (!ad.empty()) Answer("callNaviteData", ad);
+        HandOut(NextAd(feed_.native, nextNative_, "native"), "callNaviteData", false);
     } else if (command == ClientIde::iconNative) {
-        const std::string ad = NextAd(feed_.icon, nextIcon_, "icon");
-        if (!ad.empty()) Answer("callIconNaviteData", ad);
+        HandOut(NextAd(feed_.icon, nextIcon_, "icon"), "callIconNaviteData", true);
     } else if (command == ClientIde::HideNative) {
         Answer("hideNavite", "");
     } else if (command == ClientIde::ABPath) {
@@ -118,6 +116,14 @@ std::string DesktopAnswers::NextAd(const std::vector<std::string>& ads, size_t& 
     const std::string& ad = ads[next % ads.size()];
     next = (next + 1) % ads.size();
     return ad;
+}
+
+void DesktopAnswers::HandOut(const std::string& ad, const char* message, bool iconView) {
+    if (ad.empty()) return;
+    auto parsed = adfeed::ParseNativeAd(ad, nullptr);
+    const std::vector<std::string> pictures =
+        parsed ? PicturesToShow(*parsed, iconView) : std::vector<std::string>();
+    preload_.Prepare(pictures, [this, ad, message](bool ready) { Answer(message, ready ? ad : NoAd); });
 }
 
 }  // namespace host
