@@ -229,7 +229,8 @@ void ClientIdeMessage::callNaviteData(const std::string& json) {
     }
     ADCanvasInfo* view = host::FirstLive<ADCanvasInfo>();
     if (!view) {
-        sk::log::Warn("native ad dropped: add the native-ad view to this scene");
+        // "No ad" needs no view to say so.
+        if (!ad->adList.empty()) sk::log::Warn("native ad dropped: add the native-ad view to this scene");
         return;
     }
     view->showNativeAD(*ad);
@@ -249,7 +250,8 @@ void ClientIdeMessage::callIconNaviteData(const std::string& json) {
     }
     ADCanvasIconInfo* view = host::FirstLive<ADCanvasIconInfo>();
     if (!view) {
-        sk::log::Warn("icon ad dropped: add the icon-ad view to this scene");
+        // "No ad" needs no view to say so.
+        if (!ad->adList.empty()) sk::log::Warn("icon ad dropped: add the icon-ad view to this scene");
         return;
     }
     view->showNativeAD(*ad);
