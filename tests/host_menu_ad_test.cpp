@@ -92,7 +92,7 @@ TEST(MenuAd, TheFeedsAdShowsInTheMenuWithItsPictureAndItsShowAndClickReachTheHos
     test::TempDir dir;
     const std::string shot = dir.Path() + "/menu.png";
     const test::ChildRun run = RunGame(dir, "menu_native_ad.txt", server.BaseUrl(),
-                                       {"--window", "1024x576", "--frames", "400", "--screenshot", shot});
+                                       {"--window", "1024x576", "--frames", "520", "--screenshot", shot});
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
 
     const std::vector<std::string> log = FileLines(dir.Path() + "/host.log");

@@ -71,6 +71,8 @@ const std::vector<BrokenCase> kBroken{
     {"MistypedReward", 1, [](auto& j) { j["reward"] = "500"; }, {"'reward'"}},
     {"UnknownKind", 1, [](auto& j) { j["mission"]["kind"] = "loop"; }, {"'mission.kind'", "rings", "'loop'"}},
     {"UnknownWorld", 1, [](auto& j) { j["world"] = "moon"; }, {"'world'", "'moon'"}},
+    // A line break inside the echoed name must not split the error into two lines.
+    {"WorldNameWithALineBreak", 1, [](auto& j) { j["world"] = "s/\now"; }, {"'world'", "'s/ ow'"}},
     {"RingChainWithoutItsFinish",
      1,
      [](auto& j) { j["mission"].erase("finish"); },

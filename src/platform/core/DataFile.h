@@ -14,9 +14,18 @@
 
 namespace sk {
 
+// Always one line: a control character echoed from the file (a "\n" inside a JSON string, say) is
+// shown as a space, so a file cannot forge a second log line.
 class DataError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DataError(std::string message) : std::runtime_error(OneLine(std::move(message))) {}
+
+private:
+    static std::string OneLine(std::string message) {
+        for (char& c : message)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+        return message;
+    }
 };
 
 class DataReader {
