@@ -57,6 +57,7 @@ struct Rig {
     int frames = 0;
     int prepareCalls = 0;
     std::atomic<bool> stopSeen{false};
+    std::atomic<bool> finished{false};  // the work is about to hand over its data
     std::thread::id builtOn;
     int builtWith = -1;
     std::thread::id madeOn;
@@ -79,6 +80,7 @@ struct Rig {
                         }
                         progress.Report(0.25f * static_cast<float>(step));
                     }
+                    finished = true;
                     return Made{value, std::this_thread::get_id()};
                 };
             },
@@ -149,8 +151,9 @@ TEST(ScenePreparation, TheSwitchComesOnTheFirstFrameThatFindsThePreparationReady
     rig.engine->WaitForPreparations(false);
     rig.gate.Release(3);
     auto op = rig.engine->LoadSceneAsync("Next");
-    // Wait in wall time, without frames, until the work must be over.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Wait in wall time, without frames, until the work is over.
+    while (!rig.finished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     rig.engine->RunFrame(kFrame);
     EXPECT_FALSE(op->isDone) << "never within the frame that asked";
     rig.engine->RunFrame(kFrame);

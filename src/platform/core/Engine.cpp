@@ -487,7 +487,6 @@ bool Engine::LoadScene(int buildIndex) {
         log::Error("cannot load scene {}: build positions are 0 to {}", buildIndex, scenes_.size() - 1);
         return false;
     }
-    pendingLoad_ = PendingLoad{};
     pendingLoad_ = {buildIndex, 0, nullptr, nullptr};
     return true;
 }
