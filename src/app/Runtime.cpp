@@ -52,6 +52,9 @@ sk::Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeSettings& sett
     state::InstallResetList();
     rt->engine_ = std::make_unique<sk::Engine>();  // first: the window's screen and the store bind to it
     sk::Engine& engine = *rt->engine_;
+    // On a fixed clock a background load ends on a fixed frame, so the run is the same every time; on the
+    // wall clock it ends as soon as it is ready.
+    engine.WaitForPreparations(settings.headless || !settings.realTime);
     rt->store_ = settings.dataDir.empty() ? sk::SettingsStore::OpenInMemory()
                                           : sk::SettingsStore::Open(settings.dataDir + "/settings.db");
     sk::PlayerPrefs::Use(rt->store_.get());

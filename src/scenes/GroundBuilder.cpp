@@ -49,16 +49,25 @@ std::string TileName(const char* kind, const sk::meshgen::TerrainTile& tile) {
 
 // Near tiles at full detail, the rest coarser; every tile edge has a skirt, since any two neighbours may be
 // drawn at different levels (and the island's rim meets the far land's coarser grid).
-void BuildIsland(const TerrainLayout& layout, const std::vector<float>& heights,
-                 const std::shared_ptr<sk::Material>& material, sk::GameObject& terrain) {
+std::vector<std::vector<sk::meshgen::TerrainTile>> IslandMeshes(const TerrainLayout& layout,
+                                                                const std::vector<float>& heights) {
     sk::meshgen::TileSettings tiling;
     tiling.tileCells = kIslandTileCells;
     tiling.skirtDepth = kSkirt;
-    std::vector<sk::GameObject*> tiles;
+    std::vector<std::vector<sk::meshgen::TerrainTile>> levels;
     for (const auto& level : kIslandLevels) {
         tiling.step = level.step;
-        auto meshes =
-            sk::meshgen::TerrainTiles(heights, layout.columns, layout.rows, layout.cellSize, tiling);
+        levels.push_back(
+            sk::meshgen::TerrainTiles(heights, layout.columns, layout.rows, layout.cellSize, tiling));
+    }
+    return levels;
+}
+
+void BuildIsland(std::vector<std::vector<sk::meshgen::TerrainTile>> levels,
+                 const std::shared_ptr<sk::Material>& material, sk::GameObject& terrain) {
+    std::vector<sk::GameObject*> tiles;
+    for (size_t l = 0; l < levels.size(); ++l) {
+        auto& meshes = levels[l];
         for (size_t i = 0; i < meshes.size(); ++i) {
             const std::string name = TileName("Terrain Tile", meshes[i]);
             auto mesh = sk::Mesh::Create(std::move(meshes[i].mesh), name);
@@ -66,13 +75,14 @@ void BuildIsland(const TerrainLayout& layout, const std::vector<float>& heights,
                 tiles.push_back(AddTile(terrain, name, mesh, material));
                 tiles.back()->AddComponent<sk::LevelOfDetail>();
             }
-            tiles[i]->GetComponent<sk::LevelOfDetail>()->levels.push_back({std::move(mesh), level.from});
+            tiles[i]->GetComponent<sk::LevelOfDetail>()->levels.push_back(
+                {std::move(mesh), kIslandLevels[l].from});
         }
     }
 }
 
-void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land,
-                  const std::shared_ptr<sk::Material>& material) {
+std::vector<sk::meshgen::TerrainTile> FarLandMeshes(const TerrainLayout& layout,
+                                                    sk::meshgen::TerrainSettings land) {
     const glm::vec2 island((layout.columns - 1) * layout.cellSize, (layout.rows - 1) * layout.cellSize);
     const int points = kRingTiles * kRingTileCells + 1;
     // Square tiles the island's width across; a longer island's far end lies under far land.
@@ -99,13 +109,18 @@ void BuildFarLand(const TerrainLayout& layout, sk::meshgen::TerrainSettings land
     tiling.origin = land.origin;
     tiling.skirtDepth = kSkirt;
     tiling.keep = std::move(keep);
+    return sk::meshgen::TerrainTiles(heights, points, points, cell, tiling);
+}
+
+void BuildFarLand(std::vector<sk::meshgen::TerrainTile> tiles,
+                  const std::shared_ptr<sk::Material>& material) {
     sk::GameObject* far = sk::GameObject::Create("Far Land");
-    for (auto& tile : sk::meshgen::TerrainTiles(heights, points, points, cell, tiling))
+    for (auto& tile : tiles)
         AddTile(*far, TileName("Far Land", tile),
                 sk::Mesh::Create(std::move(tile.mesh), TileName("Far Land", tile)), material);
 }
 
-void BuildSea(const TerrainLayout& layout) {
+sk::MeshData SeaMesh() {
     // Cells grow with the square of the distance from the camera at the centre: fine where fog and light
     // change fast, per vertex, and a few large ones out where everything is haze.
     // Opaque, so the sunken far land's edges never show through it; still drawn with the transparent
@@ -120,6 +135,10 @@ void BuildSea(const TerrainLayout& layout) {
     sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
     for (size_t i = top.indices.size(); i + 2 < sea.indices.size(); i += 3)
         std::swap(sea.indices[i + 1], sea.indices[i + 2]);
+    return sea;
+}
+
+void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
     const std::string name = "Water";
     sk::GameObject* object = sk::GameObject::Create(name);
     object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
@@ -132,12 +151,17 @@ void BuildSea(const TerrainLayout& layout) {
 
 }  // namespace
 
-void BuildGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
-                 const std::vector<float>& heights, art::SkyKind biome, sk::GameObject& terrain) {
+GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
+                           const std::vector<float>& heights) {
+    return {IslandMeshes(layout, heights), FarLandMeshes(layout, land), SeaMesh()};
+}
+
+void BuildGround(const TerrainLayout& layout, GroundMeshes meshes, art::SkyKind biome,
+                 sk::GameObject& terrain) {
     const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
-    BuildIsland(layout, heights, material, terrain);
-    BuildFarLand(layout, land, material);
-    BuildSea(layout);
+    BuildIsland(std::move(meshes.island), material, terrain);
+    BuildFarLand(std::move(meshes.farLand), material);
+    BuildSea(layout, std::move(meshes.sea));
 }
 
 }  // namespace scenes

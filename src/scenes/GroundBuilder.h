@@ -6,6 +6,7 @@
 
 #include "art/Skies.h"
 #include "platform/render/MeshGen.h"
+#include "platform/render/TerrainTiles.h"
 #include "scenes/WorldBuilder.h"
 
 namespace scenes {
@@ -13,8 +14,17 @@ namespace scenes {
 // Half the width of the sea around the camera: past the cameras' far plane wherever the camera is.
 inline constexpr float kSeaReach = 3400.0f;
 
+// The ground's mesh data, made apart from its objects so a background load can make it off the main loop.
+struct GroundMeshes {
+    std::vector<std::vector<sk::meshgen::TerrainTile>> island;  // per level of detail, the same tiles
+    std::vector<sk::meshgen::TerrainTile> farLand;
+    sk::MeshData sea;
+};
+GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
+                           const std::vector<float>& heights);
+
 // The island's tiles go under `terrain`; the far land and the sea are objects of their own.
-void BuildGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
-                 const std::vector<float>& heights, art::SkyKind biome, sk::GameObject& terrain);
+void BuildGround(const TerrainLayout& layout, GroundMeshes meshes, art::SkyKind biome,
+                 sk::GameObject& terrain);
 
 }  // namespace scenes

@@ -2,11 +2,7 @@
 
 #include "missions/LevelFile.h"
 #include "missions/LevelsManager.h"
-#include "platform/core/Log.h"
 #include "scenes/LevelMission.h"
-#include "scenes/WorldLayout.h"
-
-#include <algorithm>
 
 namespace scenes {
 namespace {
@@ -34,19 +30,6 @@ sk::GameObject* StartOf(int number, const LevelData* level, const World& world, 
 }
 
 }  // namespace
-
-void UseLevelWorld(int levelNumber) {
-    const std::vector<LevelData>& levels = LevelFile::All();
-    const int index = std::max(levelNumber, 1) - 1;
-    if (index >= static_cast<int>(levels.size())) return;
-    // Every level's world was read once at start-up, so this cannot fail on data the binary accepted.
-    auto world = LoadWorld(levels[index].world);
-    if (!world) {
-        sk::log::Error("{}", world.Error());
-        return;
-    }
-    UseWorld(std::move(*world));
-}
 
 LevelSet BuildLevels(int levelNumber, const World& world) {
     const std::vector<LevelData>& levels = LevelFile::All();

@@ -15,9 +15,6 @@ struct LevelSet {
     std::vector<sk::Ref<sk::GameObject>> flightPositions;  // one per level number, index = number - 1
 };
 
-// Makes the world of level `levelNumber` (1-based; 0 counts as 1) the run's world, before it is built.
-void UseLevelWorld(int levelNumber);
-
 // Every level object of the run (inactive until the session activates the run's own), built into
 // `world`; `levelNumber` (1-based) is the run's level.
 LevelSet BuildLevels(int levelNumber, const World& world);

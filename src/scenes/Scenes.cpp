@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "host/JPrivacyPolicy.h"
+#include "scenes/FinalScene.h"
 
 namespace scenes {
 
@@ -9,7 +10,7 @@ void RegisterAll(sk::Engine& engine) {
     engine.RegisterScene(Entry, BuildEntry);
     engine.RegisterScene(Loading, BuildLoading);
     engine.RegisterScene(MainMenu, BuildMainMenu);
-    engine.RegisterScene(FinalScene, BuildFinalScene);
+    engine.RegisterScene<FinalSceneData>(FinalScene, PrepareFinalScene, BuildFinalScene);
     engine.RegisterScene(FlightSelection, BuildFlightSelection);
     engine.RegisterScene(LevelSelction, BuildLevelSelction);
     engine.RegisterScene(JPrivacyPolicy::SceneName, BuildPrivacyPolicy);

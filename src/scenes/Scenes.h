@@ -27,7 +27,6 @@ void BuildLoading();
 void BuildMainMenu();
 void BuildTestGround();
 void BuildTestGroundAir();
-void BuildFinalScene();
 void BuildFlightSelection();
 void BuildLevelSelction();
 void BuildPrivacyPolicy();

@@ -19,6 +19,7 @@
 #include "scenes/GroundBuilder.h"
 #include "scenes/PlaneTemplate.h"
 #include "scenes/WorldLayout.h"
+#include "scenes/WorldPreparation.h"
 #include "scenes/WorldScenery.h"
 #include "state/StaticVariables.h"
 
@@ -53,15 +54,26 @@ std::vector<float> TerrainHeights(const TerrainLayout& layout) {
                                         LandOf(layout));
 }
 
+PreparedTerrain PrepareTerrain(const TerrainLayout& layout) {
+    PreparedTerrain prepared;
+    prepared.heights = TerrainHeights(layout);
+    prepared.ground = PrepareGround(layout, LandOf(layout), prepared.heights);
+    return prepared;
+}
+
 World BuildTerrain(const TerrainLayout& layout, art::Biome biome) {
+    return BuildTerrain(layout, biome, PrepareTerrain(layout));
+}
+
+World BuildTerrain(const TerrainLayout& layout, art::Biome biome, PreparedTerrain prepared) {
     World world;
     world.layout = layout;
-    world.heights = TerrainHeights(layout);
+    world.heights = std::move(prepared.heights);
 
     sk::GameObject* terrain = sk::GameObject::Create("Terrain");
     terrain->AddComponent<sk::HeightFieldCollider>(world.heights, layout.columns, layout.rows,
                                                    layout.cellSize);
-    BuildGround(layout, LandOf(layout), world.heights, art::SkyOf(biome), *terrain);
+    BuildGround(layout, std::move(prepared.ground), art::SkyOf(biome), *terrain);
 
     sk::GameObject* strip = MeshObject("Runway", art::Runway(layout.runwayLength, layout.runwayWidth));
     strip->GetTransform().SetPosition(
@@ -120,17 +132,32 @@ sk::GameObject* PlacePlane(int index, const World& world, float heightAbove) {
                            sk::QuatFromEuler({0.0f, world.runwayHeading, 0.0f}));
 }
 
+PreparedFlyingWorld PrepareFlyingWorld(const WorldLayout& layout, sk::PreparationProgress* progress) {
+    PreparedFlyingWorld prepared;
+    prepared.terrain = PrepareTerrain(layout.terrain);
+    if (progress) progress->Report(0.7f);  // the ground is most of the work
+    World world;
+    world.layout = layout.terrain;
+    world.heights = prepared.terrain.heights;
+    prepared.scenery = PrepareScenery(layout, world);
+    return prepared;
+}
+
 FlyingWorld BuildFlyingWorld(float heightAbove, bool placePlane) {
+    return BuildFlyingWorld(PrepareFlyingWorld(CurrentWorld()), heightAbove, placePlane);
+}
+
+FlyingWorld BuildFlyingWorld(PreparedFlyingWorld prepared, float heightAbove, bool placePlane) {
     FlyingWorld flying;
     flying.session = sk::GameObject::Create("GameManager");
     flying.session->AddComponent<GameManager>();
     GameManager::_gameState = GameState::gamePlaying;
     SoundsManager::EnsureExists();
     const WorldLayout& layout = CurrentWorld();
-    flying.world = BuildTerrain(layout.terrain, layout.biome);
+    flying.world = BuildTerrain(layout.terrain, layout.biome, std::move(prepared.terrain));
     const World& world = flying.world;
     BuildSkyAndLight(art::SkyOf(layout.biome));
-    BuildScenery(layout, world);
+    BuildScenery(std::move(prepared.scenery));
     // The camera is built before the plane, so the plane's enable hook finds it and the opening zoom
     // ends at the plane's own chase distance.
     flying.camera = BuildChaseCamera();

@@ -34,12 +34,12 @@ std::vector<Placed> PlaceScenery(const WorldLayout& layout, const World& world) 
     return placer.Props();
 }
 
-void BuildScenery(const WorldLayout& layout, const World& world) {
+SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
     const std::vector<Placed> props = PlaceScenery(layout, world);
-    if (props.empty()) return;
+    SceneryMeshes meshes;
     std::map<art::PropKind, std::vector<glm::mat4>> byKind;
     // One triangle mesh of boxes per patch: a few static bodies for the physics to keep, not hundreds.
-    std::map<std::pair<int, int>, sk::MeshData> boxes;
+    std::map<std::pair<int, int>, sk::MeshData>& boxes = meshes.boxes;
     for (const Placed& p : props) {
         glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
         m = glm::rotate(m, glm::radians(p.yaw), glm::vec3(0, 1, 0));
@@ -52,14 +52,21 @@ void BuildScenery(const WorldLayout& layout, const World& world) {
         boxes[cell].Append(sk::meshgen::Box(size, glm::vec4(1.0f)),
                            glm::translate(m, glm::vec3(0.0f, 0.5f * size.y, 0.0f)));
     }
-    const auto material = sk::Material::Create(sk::ShaderKind::Lit);
     for (const auto& [kind, transforms] : byKind)
-        sk::StaticBatch(art::NameOf(kind), art::ModelOf(kind), material, transforms, kSceneryChunk);
+        meshes.props.emplace_back(art::NameOf(kind),
+                                  sk::MergeBatch(art::ModelOf(kind), transforms, kSceneryChunk));
+    return meshes;
+}
+
+void BuildScenery(SceneryMeshes meshes) {
+    if (meshes.props.empty()) return;
+    const auto material = sk::Material::Create(sk::ShaderKind::Lit);
+    for (auto& [name, chunks] : meshes.props) sk::StaticBatch(name, std::move(chunks), material);
 
     // On the layer rays pass through: the flight's height above ground keeps reading the ground, not the
     // tree tops, while a plane flown into a house still strikes it.
     sk::GameObject* root = sk::GameObject::Create("Scenery Colliders");
-    for (const auto& [cell, mesh] : boxes) {
+    for (const auto& [cell, mesh] : meshes.boxes) {
         sk::GameObject* patch = sk::GameObject::Create("Colliders " + std::to_string(cell.first) + "," +
                                                        std::to_string(cell.second));
         patch->SetLayer(sk::Physics::kIgnoreRaycastLayer);

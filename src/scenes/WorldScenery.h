@@ -2,8 +2,12 @@
 // few draw calls for hundreds of props), and a box for each one a plane can hit, merged per patch into
 // one static triangle mesh.
 #pragma once
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/render/StaticBatch.h"
 #include "scenes/Placement.h"
 #include "scenes/WorldBuilder.h"
 
@@ -17,7 +21,13 @@ inline constexpr float kSceneryChunk = 256.0f;
 
 // Where the layout's piers, towns and scatters go on `world`'s terrain, in that order.
 std::vector<Placed> PlaceScenery(const WorldLayout& layout, const World& world);
-// Builds what PlaceScenery decides.
-void BuildScenery(const WorldLayout& layout, const World& world);
+// What PlaceScenery decides, as mesh data: each kind's props merged per patch, and the patches' boxes.
+struct SceneryMeshes {
+    std::vector<std::pair<std::string, sk::BatchChunks>> props;  // per kind: its name and its chunks
+    std::map<std::pair<int, int>, sk::MeshData> boxes;
+};
+SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world);
+// The scenery's objects, made from its mesh data.
+void BuildScenery(SceneryMeshes meshes);
 
 }  // namespace scenes

@@ -32,6 +32,7 @@ Engine::Engine() : random_(20261223u), previous_(g_current) {
 }
 
 Engine::~Engine() {
+    pendingLoad_ = PendingLoad{};  // a preparation still running is told to stop and joined
     for (const auto& object : objects_)
         if (!object->transform_.Parent()) MarkForDestroy(object.get());
     DestroyPending();
@@ -98,22 +99,31 @@ void Engine::RunFrame(float realDeltaSeconds) {
 
     RunRoutines(true);
     DestroyPending();
-    if (pendingLoad_.index >= 0) {
-        if (pendingLoad_.framesToWait > 0) {
-            --pendingLoad_.framesToWait;
-            if (pendingLoad_.operation) pendingLoad_.operation->progress = 0.9f;
-        } else {
-            PendingLoad load = pendingLoad_;
-            pendingLoad_ = PendingLoad{};
-            SwitchScene(load.index);
-            if (load.operation) {
-                load.operation->progress = 1.0f;
-                load.operation->isDone = true;
-                for (auto& callback : load.operation->completed) callback();
-            }
-        }
-    }
+    AdvancePendingLoad();
     ForEachModule([](EngineModule& m) { m.EndFrame(); });
+}
+
+void Engine::AdvancePendingLoad() {
+    if (pendingLoad_.index < 0) return;
+    PendingLoad& load = pendingLoad_;
+    if (load.operation && load.preparation)
+        load.operation->progress = std::max(load.operation->progress, 0.9f * load.preparation->Fraction());
+    if (load.framesToWait > 0) {
+        --load.framesToWait;
+        if (!load.preparation && load.operation) load.operation->progress = 0.9f;
+        return;
+    }
+    if (load.preparation && !waitForPreparations_ && !load.preparation->Ready()) return;
+    PendingLoad due = std::move(pendingLoad_);
+    pendingLoad_ = PendingLoad{};
+    PreparedData prepared = due.preparation ? due.preparation->Take() : nullptr;
+    if (due.operation) due.operation->progress = std::max(due.operation->progress, 0.9f);
+    SwitchScene(due.index, std::move(prepared));
+    if (due.operation) {
+        due.operation->progress = 1.0f;
+        due.operation->isDone = true;
+        for (auto& callback : due.operation->completed) callback();
+    }
 }
 
 void Engine::AdvanceClock(float realDeltaSeconds) {
@@ -445,7 +455,16 @@ void Engine::RegisterScene(const std::string& name, std::function<void()> build)
         log::Error("scene '{}' is registered twice", name);
         return;
     }
-    scenes_.push_back({name, std::move(build)});
+    scenes_.push_back({name, nullptr, [build = std::move(build)](void*) { build(); }});
+}
+
+void Engine::RegisterPreparedScene(const std::string& name, PrepareStep prepare,
+                                   std::function<void(void*)> build) {
+    if (SceneIndex(name) >= 0) {
+        log::Error("scene '{}' is registered twice", name);
+        return;
+    }
+    scenes_.push_back({name, std::move(prepare), std::move(build)});
 }
 
 int Engine::SceneIndex(const std::string& name) const {
@@ -468,7 +487,7 @@ bool Engine::LoadScene(int buildIndex) {
         log::Error("cannot load scene {}: build positions are 0 to {}", buildIndex, scenes_.size() - 1);
         return false;
     }
-    pendingLoad_ = {buildIndex, 0, nullptr};
+    pendingLoad_ = {buildIndex, 0, nullptr, nullptr};
     return true;
 }
 
@@ -485,7 +504,10 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
         operation->isDone = true;  // nothing will happen; waiting on it must not hang
         return operation;
     }
-    pendingLoad_ = {buildIndex, 1, operation};
+    const SceneEntry& scene = scenes_[buildIndex];
+    pendingLoad_ = PendingLoad{};  // a preparation this load replaces is stopped first
+    pendingLoad_ = {buildIndex, 1, operation,
+                    scene.prepare ? std::make_shared<ScenePreparation>(scene.prepare()) : nullptr};
     return operation;
 }
 
@@ -498,16 +520,22 @@ void Engine::LoadSceneNow(const std::string& name) {
     SwitchScene(index);
 }
 
-void Engine::SwitchScene(int index) {
+void Engine::SwitchScene(int index, PreparedData prepared) {
+    const SceneEntry& scene = scenes_[index];
     for (const auto& object : objects_)
         if (!object->transform_.Parent() && !object->survivesSceneChange_) MarkForDestroy(object.get());
     DestroyPending();
+    // A direct load prepares here, where its builder would have done the same work.
+    if (!prepared && scene.prepare) {
+        PreparationProgress progress;
+        prepared = scene.prepare()(progress);
+    }
     ++activeSceneId_;
     activeSceneName_ = scenes_[index].name;
     activeSceneIndex_ = index;
     log::Info("scene '{}' (build position {})", activeSceneName_, index);
     BuildScope scope;
-    scenes_[index].build();
+    scene.build(prepared.get());
 }
 
 }  // namespace sk

@@ -28,6 +28,7 @@
 #include "platform/core/Module.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RunState.h"
+#include "platform/core/ScenePreparation.h"
 
 namespace sk {
 
@@ -46,7 +47,8 @@ struct TimeState {
 
 struct SceneEntry {
     std::string name;
-    std::function<void()> build;
+    PrepareStep prepare;                        // empty: the builder does all the work
+    std::function<void(void* prepared)> build;  // given what `prepare`'s work made, or null
 };
 
 class Engine {
@@ -99,13 +101,33 @@ public:
 
     // Scenes, by name and by build position (registration order).
     void RegisterScene(const std::string& name, std::function<void()> build);
+    // A scene whose data work runs apart from its building: `prepare` (on the main loop) returns the work
+    // (a callable taking PreparationProgress& and returning T), run on a worker thread by a background
+    // load and at once by a direct one; `build(T&)` then makes the objects from its data.
+    template <class T, class Prepare, class Build>
+    void RegisterScene(const std::string& name, Prepare prepare, Build build) {
+        RegisterPreparedScene(
+            name,
+            [prepare]() -> PreparationWork {
+                return [work = prepare()](PreparationProgress& progress) mutable -> PreparedData {
+                    return std::make_shared<T>(work(progress));
+                };
+            },
+            [build](void* data) { build(*static_cast<T*>(data)); });
+    }
+    void RegisterPreparedScene(const std::string& name, PrepareStep prepare,
+                               std::function<void(void*)> build);
     const std::vector<SceneEntry>& Scenes() const { return scenes_; }
     // Switches at the end of this frame; false (and an error) for an unknown scene.
     bool LoadScene(const std::string& name);
     bool LoadScene(int buildIndex);
-    // Switches at the end of the next frame; the operation completes then.
+    // Starts the scene's preparation on a worker thread and switches at the end of the first frame,
+    // from the next one on, that finds it ready; the operation's progress rises meanwhile and it completes
+    // with the switch. With WaitForPreparations the switch comes at the end of the next frame, waiting
+    // for the preparation there if it is still running, so a run on a fixed clock is the same every time.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    void WaitForPreparations(bool wait) { waitForPreparations_ = wait; }
     // Builds a scene at once (start-up, tests).
     void LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return activeSceneName_; }
@@ -173,6 +195,7 @@ private:
         int index = -1;
         int framesToWait = 0;
         std::shared_ptr<AsyncOperation> operation;
+        std::shared_ptr<ScenePreparation> preparation;  // a background load's; null for a direct one
     };
 
     void PlaceModule(ModuleSlot slot, std::unique_ptr<EngineModule> module);
@@ -189,7 +212,9 @@ private:
     void DestroyPending();
     static void CollectHierarchy(GameObject* object, std::vector<GameObject*>& out);
     void DestroyComponentNow(Component* component);
-    void SwitchScene(int index);
+    void AdvancePendingLoad();
+    // Replaces the scene with `index`, built from `prepared`, or prepared here and now when that is null.
+    void SwitchScene(int index, PreparedData prepared = nullptr);
     int SceneIndex(const std::string& name) const;
     template <class Hook>
     void ForEachLiveComponent(Hook hook);
@@ -219,6 +244,7 @@ private:
     uint64_t nextOrder_ = 0;
     uint64_t nextRoutineId_ = 1;
     bool quitRequested_ = false;
+    bool waitForPreparations_ = true;
     Engine* previous_ = nullptr;
 };
 

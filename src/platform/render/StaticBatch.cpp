@@ -12,18 +12,21 @@
 
 namespace sk {
 
-std::vector<GameObject*> StaticBatch(const std::string& name, const MeshData& mesh,
-                                     std::shared_ptr<Material> material,
-                                     const std::vector<glm::mat4>& transforms, float chunkSize) {
+BatchChunks MergeBatch(const MeshData& mesh, const std::vector<glm::mat4>& transforms, float chunkSize) {
     SK_ASSERT(chunkSize > 0.0f, "a static batch needs a positive chunk size");
     // Ordered by cell, so the same transforms always give the same objects in the same order.
-    std::map<std::pair<int, int>, MeshData> chunks;
+    BatchChunks chunks;
     for (const glm::mat4& transform : transforms) {
         const glm::vec3 at(transform[3]);
         const std::pair<int, int> cell{static_cast<int>(std::floor(at.z / chunkSize)),
                                        static_cast<int>(std::floor(at.x / chunkSize))};
         chunks[cell].Append(mesh, transform);
     }
+    return chunks;
+}
+
+std::vector<GameObject*> StaticBatch(const std::string& name, BatchChunks chunks,
+                                     std::shared_ptr<Material> material) {
     std::vector<GameObject*> objects;
     objects.reserve(chunks.size());
     for (auto& [cell, merged] : chunks) {
@@ -34,6 +37,12 @@ std::vector<GameObject*> StaticBatch(const std::string& name, const MeshData& me
         objects.push_back(object);
     }
     return objects;
+}
+
+std::vector<GameObject*> StaticBatch(const std::string& name, const MeshData& mesh,
+                                     std::shared_ptr<Material> material,
+                                     const std::vector<glm::mat4>& transforms, float chunkSize) {
+    return StaticBatch(name, MergeBatch(mesh, transforms, chunkSize), std::move(material));
 }
 
 }  // namespace sk

@@ -5,6 +5,7 @@
 //   sk::StaticBatch("Pines", art::Tree(9, art::TreeKind::Pine), material, transforms, 256.0f);
 #pragma once
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,5 +23,12 @@ class Material;
 std::vector<GameObject*> StaticBatch(const std::string& name, const MeshData& mesh,
                                      std::shared_ptr<Material> material,
                                      const std::vector<glm::mat4>& transforms, float chunkSize);
+
+// The same in two halves: the merging, which touches no object and may run on any thread, and the objects
+// made from its chunks (keyed by (row, column) of the cell).
+using BatchChunks = std::map<std::pair<int, int>, MeshData>;
+BatchChunks MergeBatch(const MeshData& mesh, const std::vector<glm::mat4>& transforms, float chunkSize);
+std::vector<GameObject*> StaticBatch(const std::string& name, BatchChunks chunks,
+                                     std::shared_ptr<Material> material);
 
 }  // namespace sk

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/WindowFit.h"
+#include "platform/render/WindowManager.h"
 #include "platform/render/gl/Context.h"
 
 namespace sk {
@@ -17,6 +20,8 @@ struct Window::Impl {
     GlApi api = GlApi::Desktop;
     int width = 0, height = 0;
     bool fullScreen = false;
+    SDL_Rect windowed{};  // where the window was before it covered the display by itself
+    bool coveringDisplay = false;
 };
 
 namespace {
@@ -143,12 +148,33 @@ float Window::PixelsPerPoint() const {
 
 void Window::SetFullScreen(bool fullScreen) {
     if (fullScreen == impl_->fullScreen) return;
-    if (SDL_SetWindowFullscreen(impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    SDL_Window* window = impl_->window;
+    if (impl_->coveringDisplay || (fullScreen && !HasWindowManager(window))) {
+        // SDL would ask a window manager that is not there and then believe the switch happened.
+        if (fullScreen) {
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
+                log::Warn("full-screen switch failed: {}", SDL_GetError());
+                return;
+            }
+            SDL_GetWindowPosition(window, &impl_->windowed.x, &impl_->windowed.y);
+            SDL_GetWindowSize(window, &impl_->windowed.w, &impl_->windowed.h);
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        } else {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, impl_->windowed.w, impl_->windowed.h);
+            SDL_SetWindowPosition(window, impl_->windowed.x, impl_->windowed.y);
+        }
+        impl_->coveringDisplay = fullScreen;
+    } else if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::Warn("full-screen switch failed: {}", SDL_GetError());
         return;
     }
     impl_->fullScreen = fullScreen;
     SyncSize();
+    log::Info("full screen {}: window {}x{}", fullScreen ? "on" : "off", impl_->width, impl_->height);
 }
 
 bool Window::FullScreen() const {
