@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev
   fonts-wqy-microhei fontconfig libfontconfig-dev libstb-dev libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcli11-dev libspdlog-dev libtweeny-dev libgtest-dev libbenchmark-dev
-  libgl1-mesa-dri libegl-dev libgl1-mesa-dev xvfb xauth
+  libgl1-mesa-dri libegl-dev libgl1-mesa-dev xvfb xauth xdotool x11-utils libx11-dev
   libpng-dev libjpeg62-turbo-dev clang-14 libclang-rt-14-dev libnotify-dev
 )
 
