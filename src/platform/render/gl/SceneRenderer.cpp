@@ -136,8 +136,9 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         glUseProgram(device.flat.id);
         glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     } else {
-        if (std::any_of(items.begin(), items.end(),
-                        [](const render::DrawItem& item) { return item.state->material->mainTexture != nullptr; }))
+        if (std::any_of(items.begin(), items.end(), [](const render::DrawItem& item) {
+                return item.state->material->mainTexture != nullptr;
+            }))
             device.BuildTexturedMeshes();
         for (const auto& row : device.meshes) {
             for (const MeshProgram& program : row) {
