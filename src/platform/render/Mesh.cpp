@@ -28,11 +28,9 @@ MeshData Fitted(MeshData data) {
 }
 }  // namespace
 
-Mesh::Mesh(MeshData data, std::string name_)
-    : name(std::move(name_)),
-      data_(Fitted(std::move(data))),
-      bounds_(BoundsOf(data_)),
-      gpu_(std::make_unique<gl::GpuMesh>()) {}
+Mesh::Mesh(MeshData data, std::string name_) : name(std::move(name_)), gpu_(std::make_unique<gl::GpuMesh>()) {
+    Adopt(std::move(data));
+}
 
 Mesh::~Mesh() {
     gl::Release(*gpu_);
@@ -43,9 +41,15 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
 }
 
 void Mesh::SetData(MeshData data) {
+    Adopt(std::move(data));
+    ++version_;
+}
+
+void Mesh::Adopt(MeshData data) {
     data_ = Fitted(std::move(data));
     bounds_ = BoundsOf(data_);
-    ++version_;
+    triangles_ = data_.TriangleCount();
+    vertices_ = data_.VertexCount();
 }
 
 }  // namespace sk

@@ -441,6 +441,13 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     gpu.generation = ContextGeneration();
     gpu.version = m.Version();
     const size_t n = data.positions.size();
+    if (n == 0 && m.TriangleCount() > 0) {
+        log::Error(
+            "mesh '{}' is not drawn: no vertices for its {} triangles (its data went to the GPU of an "
+            "earlier context)",
+            m.name, m.TriangleCount());
+        return nullptr;
+    }
     if (n == 0 || data.indices.size() < 3) return nullptr;
     const uint32_t highest = *std::max_element(data.indices.begin(), data.indices.end());
     if (highest >= n) {
@@ -495,6 +502,7 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
                           reinterpret_cast<void*>(offsetof(PackedVertex, color)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(indexCount);
+    m.DropData();
     return &gpu;
 }
 
