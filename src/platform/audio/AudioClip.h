@@ -19,12 +19,14 @@ public:
     const std::string& Name() const { return name_; }
     // The samples; generated on the first call. Empty when the generator fails (logged once).
     const PcmClip& Pcm() const;
+    // The same samples, for a holder that may outlive this clip (a backend's copy would double them).
+    std::shared_ptr<const PcmClip> SharedPcm() const;
     float Length() const { return Pcm().Seconds(); }
 
 private:
     std::string name_;
     Generator generate_;
-    mutable std::unique_ptr<PcmClip> pcm_;
+    mutable std::shared_ptr<PcmClip> pcm_;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

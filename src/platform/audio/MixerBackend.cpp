@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -36,11 +39,14 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// A clip as the mixer holds it: the channel plays the converted chunk, which sets how long a one-shot
-// lasts, while the voice's effect writes the clip's own samples over it at the voice's rate and volume.
+// A clip as the mixer holds it: the channel plays the chunk, which sets how long a one-shot lasts, while
+// the voice's effect writes the clip's own samples over it at the voice's rate and volume. So the chunk is
+// silence of the clip's length in the device's format: zeroed pages that are never written, which the
+// system does not back with memory of their own.
 struct MixerClip {
-    Mix_Chunk* chunk = nullptr;  // null for a clip that cannot be converted
-    PcmClip pcm;
+    Mix_Chunk* chunk = nullptr;  // null for an empty clip
+    std::shared_ptr<const PcmClip> pcm;
+    std::unique_ptr<uint8_t, decltype(&std::free)> silence{nullptr, &std::free};
 };
 
 // One per mixer channel, at a fixed address: the audio thread reads it through the channel's effect.
@@ -88,14 +94,18 @@ const MixerClip& MixerBackend::Impl::Clip(const AudioClip& clip) {
     auto it = clips.find(clip.Name());
     if (it != clips.end()) return it->second;
     MixerClip& entry = clips[clip.Name()];
-    entry.pcm = clip.Pcm();
-    if (!entry.pcm.samples.empty()) {
-        // The WAV image only lives for the load: the mixer keeps its own copy in the device format.
-        const std::vector<uint8_t> wav = EncodeWav(entry.pcm);
-        entry.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (!entry.chunk)
-            log::Warn("sound clip '{}' could not be loaded into the mixer: {}", clip.Name(), Mix_GetError());
-    }
+    entry.pcm = clip.SharedPcm();
+    const PcmClip& pcm = *entry.pcm;
+    const size_t frames = pcm.samples.size() / size_t(std::max(1, pcm.channels));
+    if (frames == 0 || pcm.sampleRate <= 0) return entry;
+    // As many device frames as converting the clip would give.
+    const auto deviceFrames =
+        static_cast<size_t>(std::llround(double(frames) * double(frequency) / double(pcm.sampleRate)));
+    const size_t bytes = std::max<size_t>(deviceFrames, 1) * size_t(outChannels) * sizeof(int16_t);
+    entry.silence.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
+    if (entry.silence) entry.chunk = Mix_QuickLoad_RAW(entry.silence.get(), static_cast<Uint32>(bytes));
+    if (!entry.chunk)
+        log::Warn("sound clip '{}' could not be loaded into the mixer: {}", clip.Name(), Mix_GetError());
     return entry;
 }
 
@@ -168,7 +178,7 @@ void MixerBackend::Play(int voice, const AudioClip& clip, bool loop, float volum
     Mix_HaltChannel(voice);
     Mix_UnregisterAllEffects(voice);
     VoiceState& state = *m.voices[voice];
-    const PcmClip& pcm = entry.pcm;
+    const PcmClip& pcm = *entry.pcm;
     const size_t frames = pcm.samples.size() / size_t(std::max(1, pcm.channels));
     volume = std::clamp(volume, 0.0f, 1.0f);
     state.resampler.Start(pcm.samples.data(), frames, pcm.channels, loop, pitch, volume);

@@ -15,13 +15,22 @@ Bounds BoundsOf(const MeshData& data) {
     }
     return Bounds::FromMinMax(lo, hi);
 }
+
+// Builders grow their arrays as they go, which leaves up to as much room again unused; a mesh keeps its
+// arrays for as long as it is drawn, so they are cut to their contents once.
+MeshData Fitted(MeshData data) {
+    data.positions.shrink_to_fit();
+    data.normals.shrink_to_fit();
+    data.colors.shrink_to_fit();
+    data.uvs.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    return data;
+}
 }  // namespace
 
-Mesh::Mesh(MeshData data, std::string name_)
-    : name(std::move(name_)),
-      data_(std::move(data)),
-      bounds_(BoundsOf(data_)),
-      gpu_(std::make_unique<gl::GpuMesh>()) {}
+Mesh::Mesh(MeshData data, std::string name_) : name(std::move(name_)), gpu_(std::make_unique<gl::GpuMesh>()) {
+    Adopt(std::move(data));
+}
 
 Mesh::~Mesh() {
     gl::Release(*gpu_);
@@ -32,9 +41,15 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
 }
 
 void Mesh::SetData(MeshData data) {
-    data_ = std::move(data);
-    bounds_ = BoundsOf(data_);
+    Adopt(std::move(data));
     ++version_;
+}
+
+void Mesh::Adopt(MeshData data) {
+    data_ = Fitted(std::move(data));
+    bounds_ = BoundsOf(data_);
+    triangles_ = data_.TriangleCount();
+    vertices_ = data_.VertexCount();
 }
 
 }  // namespace sk

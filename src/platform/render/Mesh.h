@@ -1,5 +1,7 @@
-// Triangles to draw: a MeshData kept in memory plus its bounds, uploaded to the GPU (one vertex array per
-// mesh) the first time it is drawn and again after SetData. Shared between renderers by std::shared_ptr.
+// Triangles to draw: a MeshData plus its bounds, uploaded to the GPU (one vertex array per mesh) the first
+// time it is drawn and again after SetData. Shared between renderers by std::shared_ptr. Once uploaded the
+// GPU holds the only copy (on a software rasterizer both copies would sit in the same memory): a context
+// opened after that one cannot draw the mesh until it is given its data again.
 //
 //   auto box = sk::Mesh::Create(sk::meshgen::Box({2, 2, 2}, red), "box");
 #pragma once
@@ -24,21 +26,26 @@ public:
 
     static std::shared_ptr<Mesh> Create(MeshData data, std::string name = {});
 
+    // Empty once uploaded.
     const MeshData& Data() const { return data_; }
     void SetData(MeshData data);
     // Local, axis-aligned, around every vertex.
     const Bounds& GetBounds() const { return bounds_; }
-    size_t TriangleCount() const { return data_.TriangleCount(); }
-    size_t VertexCount() const { return data_.VertexCount(); }
+    size_t TriangleCount() const { return triangles_; }
+    size_t VertexCount() const { return vertices_; }
 
     std::string name;
 
     uint64_t Version() const { return version_; }
-    // Internal: the GL backend's upload state.
+    // Internal: the GL backend's upload state, and its hand-over of the data once uploaded.
     gl::GpuMesh& Gpu() const { return *gpu_; }
+    void DropData() const { data_ = MeshData{}; }
 
 private:
-    MeshData data_;
+    void Adopt(MeshData data);
+
+    mutable MeshData data_;  // until uploaded
+    size_t triangles_ = 0, vertices_ = 0;
     Bounds bounds_;
     uint64_t version_ = 1;
     std::unique_ptr<gl::GpuMesh> gpu_;

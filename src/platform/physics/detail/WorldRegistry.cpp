@@ -18,8 +18,22 @@ btTransform PoseOf(const Transform& t) {
     return btTransform(ToBt(t.Rotation()), ToBt(t.Position()));
 }
 
+namespace {
+// Bullet's default pools hold 4096 contact manifolds and pair algorithms up front (about 4 MB); our worlds
+// touch a few dozen pairs at once, and pairs past a pool are allocated one by one, so small ones do.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 WorldImpl::WorldImpl(PhysicsWorld& owner_)
-    : owner(owner_), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    : owner(owner_),
+      configuration(SmallPools()),
+      dispatcher(&configuration),
+      world(&dispatcher, &broadphase, &solver, &configuration) {
     // Gravity, drag and pushes are applied by us before each step, so the solver only sees velocities.
     world.setGravity(btVector3(0, 0, 0));
     // Static objects are re-bounded only when they move.

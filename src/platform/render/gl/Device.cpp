@@ -119,6 +119,28 @@ void LocateTerrain(TerrainProgram& p) {
     glUniform1i(p.shadowMap, 1);
 }
 
+void LocateMesh(MeshProgram& p) {
+    auto at = [&p](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
+    p.viewProj = at("uViewProj");
+    p.cameraPos = at("uCameraPos");
+    p.lightDir = at("uLightDir");
+    p.lightColor = at("uLightColor");
+    p.ambient = at("uAmbient");
+    p.lit = at("uLit");
+    p.color = at("uColor");
+    p.texST = at("uTexST");
+    p.fog = at("uFog");
+    p.fogColor = at("uFogColor");
+    p.texture = at("uTexture");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.shadowMap = at("uShadowMap");
+    glUseProgram(p.id);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+}
+
 }  // namespace
 
 // The engine's device, for the context it was made in; freed with the engine or when that context closes.
@@ -170,58 +192,20 @@ void Device::Destroy() {
 }
 
 bool Device::Init() {
-    static constexpr const char* kMeshDefines[2][2] = {
-        {"", "#define RECEIVES_SHADOW 1\n"},
-        {"#define TEXTURED 1\n", "#define TEXTURED 1\n#define RECEIVES_SHADOW 1\n"}};
-    bool meshesBuilt = true;
-    for (int textured = 0; textured < 2; ++textured) {
-        for (int shadowed = 0; shadowed < 2; ++shadowed) {
-            MeshProgram& p = meshes[textured][shadowed];
-            p.id =
-                Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", kMeshDefines[textured][shadowed],
-                     shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
-            meshesBuilt = meshesBuilt && p.id;
-        }
-    }
+    bool built = BuildMeshes(false);
     static constexpr const char* kTerrainDefines[3] = {"", "#define RECEIVES_SHADOW 1\n",
                                                        "#define FAR_GROUND 1\n"};
     for (int variant = 0; variant < 3; ++variant) {
         terrains[variant].id =
             Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain", kTerrainDefines[variant],
                  shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
-        meshesBuilt = meshesBuilt && terrains[variant].id;
+        built = built && terrains[variant].id;
     }
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
-    particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
-    quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
-    blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-    if (!meshesBuilt || !flat.id || !sky.id || !particle.id || !quad.id || !blit.id) return false;
+    if (!built || !flat.id || !sky.id) return false;
 
     auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-    for (auto& row : meshes) {
-        for (MeshProgram& program : row) {
-            MeshProgram* p = &program;
-            p->model = at(p->id, "uModel");
-            p->normalMatrix = at(p->id, "uNormalMatrix");
-            p->viewProj = at(p->id, "uViewProj");
-            p->cameraPos = at(p->id, "uCameraPos");
-            p->lightDir = at(p->id, "uLightDir");
-            p->lightColor = at(p->id, "uLightColor");
-            p->ambient = at(p->id, "uAmbient");
-            p->lit = at(p->id, "uLit");
-            p->color = at(p->id, "uColor");
-            p->texST = at(p->id, "uTexST");
-            p->fog = at(p->id, "uFog");
-            p->fogColor = at(p->id, "uFogColor");
-            p->texture = at(p->id, "uTexture");
-            p->shadowMatrix = at(p->id, "uShadowMatrix");
-            p->shadowMap = at(p->id, "uShadowMap");
-            glUseProgram(p->id);
-            glUniform1i(p->texture, 0);
-            glUniform1i(p->shadowMap, 1);
-        }
-    }
     for (TerrainProgram& p : terrains) LocateTerrain(p);
     flat.model = at(flat.id, "uModel");
     flat.viewProj = at(flat.id, "uViewProj");
@@ -236,19 +220,8 @@ bool Device::Init() {
     sky.params = at(sky.id, "uParams");
     sky.cloudOffset = at(sky.id, "uCloudOffset");
     sky.clouds = at(sky.id, "uClouds");
-    particle.viewProj = at(particle.id, "uViewProj");
-    particle.cameraPos = at(particle.id, "uCameraPos");
-    particle.fog = at(particle.id, "uFog");
-    particle.fogColor = at(particle.id, "uFogColor");
-    quad.projection = at(quad.id, "uProjection");
-    quad.texture = at(quad.id, "uTexture");
-    blit.texture = at(blit.id, "uTexture");
-    // Every sampler reads unit 0.
-    for (auto [program, location] : {std::pair{sky.id, sky.clouds}, std::pair{quad.id, quad.texture},
-                                     std::pair{blit.id, blit.texture}}) {
-        glUseProgram(program);
-        glUniform1i(location, 0);
-    }
+    glUseProgram(sky.id);
+    glUniform1i(sky.clouds, 0);
     glUseProgram(0);
 
     glGenVertexArrays(1, &emptyVao);
@@ -289,6 +262,67 @@ bool Device::Init() {
     glBindVertexArray(0);
     EnsureQuadIndices(1024);
     return glGetError() == GL_NO_ERROR;
+}
+
+bool Device::BuildMeshes(bool textured) {
+    static constexpr const char* kMeshDefines[2][2] = {
+        {"", "#define RECEIVES_SHADOW 1\n"},
+        {"#define TEXTURED 1\n", "#define TEXTURED 1\n#define RECEIVES_SHADOW 1\n"}};
+    bool built = true;
+    for (int shadowed = 0; shadowed < 2; ++shadowed) {
+        MeshProgram& p = meshes[textured][shadowed];
+        p.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", kMeshDefines[textured][shadowed],
+                    shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
+        if (p.id) LocateMesh(p);
+        built = built && p.id;
+    }
+    glUseProgram(0);
+    return built;
+}
+
+void Device::BuildTexturedMeshes() {
+    if (texturedTried_) return;
+    texturedTried_ = true;
+    BuildMeshes(true);
+}
+
+const ParticleProgram& Device::Particle() {
+    if (!particle.id && !particleTried_) {
+        particleTried_ = true;
+        particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
+        particle.viewProj = glGetUniformLocation(particle.id, "uViewProj");
+        particle.cameraPos = glGetUniformLocation(particle.id, "uCameraPos");
+        particle.fog = glGetUniformLocation(particle.id, "uFog");
+        particle.fogColor = glGetUniformLocation(particle.id, "uFogColor");
+    }
+    return particle;
+}
+
+const QuadProgram& Device::Quad() {
+    if (!quad.id && !quadTried_) {
+        quadTried_ = true;
+        quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
+        quad.projection = glGetUniformLocation(quad.id, "uProjection");
+        quad.texture = glGetUniformLocation(quad.id, "uTexture");
+        if (quad.id) {
+            glUseProgram(quad.id);
+            glUniform1i(quad.texture, 0);
+        }
+    }
+    return quad;
+}
+
+const BlitProgram& Device::Blit() {
+    if (!blit.id && !blitTried_) {
+        blitTried_ = true;
+        blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
+        blit.texture = glGetUniformLocation(blit.id, "uTexture");
+        if (blit.id) {
+            glUseProgram(blit.id);
+            glUniform1i(blit.texture, 0);
+        }
+    }
+    return blit;
 }
 
 void Device::MakeCloudTexture() {
@@ -407,6 +441,13 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     gpu.generation = ContextGeneration();
     gpu.version = m.Version();
     const size_t n = data.positions.size();
+    if (n == 0 && m.TriangleCount() > 0) {
+        log::Error(
+            "mesh '{}' is not drawn: no vertices for its {} triangles (its data went to the GPU of an "
+            "earlier context)",
+            m.name, m.TriangleCount());
+        return nullptr;
+    }
     if (n == 0 || data.indices.size() < 3) return nullptr;
     const uint32_t highest = *std::max_element(data.indices.begin(), data.indices.end());
     if (highest >= n) {
@@ -461,6 +502,7 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
                           reinterpret_cast<void*>(offsetof(PackedVertex, color)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(indexCount);
+    m.DropData();
     return &gpu;
 }
 

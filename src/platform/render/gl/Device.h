@@ -57,16 +57,13 @@ public:
     static void Destroy();
 
     // Mesh programs by [textured][receives the shadow]: materials with a main texture or not, drawn where the
-    // plane's shadow may fall or not.
+    // plane's shadow may fall or not. The textured pair is built by BuildTexturedMeshes (id 0 until then).
     MeshProgram meshes[2][2];
     // The ground: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
     static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
     TerrainProgram terrains[3];
     FlatProgram flat;
     SkyProgram sky;
-    ParticleProgram particle;
-    QuadProgram quad;
-    BlitProgram blit;
     unsigned emptyVao = 0;  // for the programs that make their own vertices
     unsigned cloudTexture = 0;
     unsigned shadowFbo = 0, shadowTexture = 0;
@@ -78,6 +75,14 @@ public:
     unsigned particleVao = 0, particleVbo = 0;
     unsigned quadVao = 0, quadVbo = 0, quadEbo = 0;
     int quadCapacity = 0;  // quads the index buffer covers
+
+    // The driver compiles code for every program it links, which costs start-up time and memory, and many
+    // runs never draw a textured mesh, a particle, a 2-D quad or a copy: those programs are built when first
+    // asked for. One that does not build keeps id 0 (logged once).
+    void BuildTexturedMeshes();
+    const ParticleProgram& Particle();
+    const QuadProgram& Quad();
+    const BlitProgram& Blit();
 
     // Uploads when missing or stale. Null for a mesh without triangles.
     const GpuMesh* Prepare(const Mesh& mesh);
@@ -92,12 +97,17 @@ public:
     void EnsureQuadIndices(int quads);
 
 private:
+    ParticleProgram particle;
+    QuadProgram quad;
+    BlitProgram blit;
     struct Slot;
     bool Init();
+    bool BuildMeshes(bool textured);
     void MakeCloudTexture();
     bool MakeShadowMap();
     bool failed_ = false;
     bool sampledFailed_ = false;  // logged once
+    bool texturedTried_ = false, particleTried_ = false, quadTried_ = false, blitTried_ = false;
 };
 
 }  // namespace sk::gl

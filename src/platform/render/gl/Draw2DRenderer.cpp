@@ -54,7 +54,7 @@ void ApplyClip(const glm::mat4& projection, const Draw2DCommand& c, const Rect& 
 void Draw2DRenderer::Flush(const glm::mat4& projection, const std::optional<Rect>& viewportPixels,
                            const Draw2DCommand* commands, size_t count) {
     Device* device = Device::Get();
-    if (!device || count == 0) return;
+    if (!device || count == 0 || !device->Quad().id) return;
     const Rect viewport = viewportPixels.value_or(
         Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
     const auto vx = static_cast<GLint>(std::lround(viewport.x)),
@@ -66,8 +66,8 @@ void Draw2DRenderer::Flush(const glm::mat4& projection, const std::optional<Rect
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(device->quad.id);
-    glUniformMatrix4fv(device->quad.projection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUseProgram(device->Quad().id);
+    glUniformMatrix4fv(device->Quad().projection, 1, GL_FALSE, glm::value_ptr(projection));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(device->quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, device->quadVbo);

@@ -136,9 +136,14 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         glUseProgram(device.flat.id);
         glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     } else {
+        if (std::any_of(items.begin(), items.end(), [](const render::DrawItem& item) {
+                return item.state->material->mainTexture != nullptr;
+            }))
+            device.BuildTexturedMeshes();
         for (const auto& row : device.meshes) {
             for (const MeshProgram& program : row) {
                 const MeshProgram* p = &program;
+                if (!p->id) continue;
                 glUseProgram(p->id);
                 glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
                 glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
@@ -302,7 +307,8 @@ size_t SceneRenderer::DrawParticles(Device& device, const render::CameraPass& pa
     // frame.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size()), particleVertices_.data(),
                  GL_STREAM_DRAW);
-    const ParticleProgram& p = device.particle;
+    const ParticleProgram& p = device.Particle();
+    if (!p.id) return 0;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(pass.position));

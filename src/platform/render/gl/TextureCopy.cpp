@@ -10,7 +10,7 @@ namespace sk::gl {
 
 bool CopyThroughRenderTarget(const Texture& source, Image& out) {
     Device* device = Device::Get();
-    if (!device || source.Width() <= 0 || source.Height() <= 0) return false;
+    if (!device || source.Width() <= 0 || source.Height() <= 0 || !device->Blit().id) return false;
     const int w = source.Width(), h = source.Height();
 
     // Whatever was bound before comes back afterwards.
@@ -42,7 +42,7 @@ bool CopyThroughRenderTarget(const Texture& source, Image& out) {
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
         device->Prepare(&source);
-        glUseProgram(device->blit.id);
+        glUseProgram(device->Blit().id);
         glBindVertexArray(device->emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         Image read(w, h);
