@@ -123,8 +123,8 @@ void BuildFarLand(std::vector<sk::meshgen::TerrainTile> tiles,
 sk::MeshData SeaMesh() {
     // Cells grow with the square of the distance from the camera at the centre: fine where fog and light
     // change fast, per vertex, and a few large ones out where everything is haze.
-    // Opaque, so the sunken far land's edges never show through it; still drawn with the transparent
-    // surfaces, after the ground, so the ground it hides is not shaded twice.
+    // Opaque, so the sunken far land's edges never show through it; drawn after the ground, so the ground
+    // it hides is not shaded twice, and before the sky, which then skips every pixel of it.
     sk::MeshData sea = sk::meshgen::Water(2.0f, 2.0f, {0.18f, 0.45f, 0.70f, 1.0f}, 24);
     for (glm::vec3& p : sea.positions) {
         p.x *= std::abs(p.x) * kSeaReach;
@@ -141,8 +141,9 @@ sk::MeshData SeaMesh() {
 void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
     const std::string name = "Water";
     sk::GameObject* object = sk::GameObject::Create(name);
-    object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
-                                           sk::Material::Create(sk::ShaderKind::Transparent));
+    auto* renderer = object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
+                                                            sk::Material::Create(sk::ShaderKind::Lit));
+    renderer->drawnAfterOpaque = true;
     const float width = (layout.columns - 1) * layout.cellSize;
     const float depth = (layout.rows - 1) * layout.cellSize;
     object->GetTransform().SetPosition({width * 0.5f, layout.waterLevel, depth * 0.5f});

@@ -145,6 +145,8 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     }
     // Ties keep creation order (states sit in creation order), so frames are deterministic.
     std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        const bool lastA = a.state->renderer->drawnAfterOpaque, lastB = b.state->renderer->drawnAfterOpaque;
+        if (lastA != lastB) return lastB;
         return a.distance != b.distance ? a.distance < b.distance : a.state < b.state;
     });
     std::sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -23,6 +23,10 @@ public:
     // Drawn into the sun's shadow map (meant for a few small movers: the map covers only the casters'
     // bounds). A caster never darkens itself.
     bool castsShadow = false;
+    // Opaque, but drawn after the other opaque surfaces whatever its distance: for a sheet round the camera
+    // (the sea) that would otherwise come first, be shaded where nearer ground then covers it and leave the
+    // ground it hides to be shaded as well.
+    bool drawnAfterOpaque = false;
 
     // What is drawn: the renderer's own material when it has one, else the shared one.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
