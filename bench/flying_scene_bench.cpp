@@ -26,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 // Per quality (index: 0 low, 1 high), seconds.
 struct Figures {
     std::vector<double> flying[2], bare[2], startUp;
+    double defaultQualityPeak = 0.0;  // MiB, at the end of the first benchmark, which flies at low
 } g_figures;
 
 const char* const kQualities[2] = {"low", "high"};
@@ -74,6 +75,8 @@ void Frames(benchmark::State& state, bool flat, std::vector<double>& into) {
 
 void FlyingSceneFrame(benchmark::State& state) {
     Frames(state, false, g_figures.flying[state.range(0)]);
+    // The process's peak only grows, and the multisampled high quality runs next: read it before.
+    if (state.range(0) == 0) g_figures.defaultQualityPeak = PeakMegabytes();
 }
 void BareFrameSameTriangles(benchmark::State& state) {
     Frames(state, true, g_figures.bare[state.range(0)]);
@@ -120,6 +123,8 @@ int main(int argc, char** argv) {
     std::printf(
         "start to first drawn frame at the default quality %.0f ms (target <= 250 warm, <= 500 cold)\n",
         Median(g_figures.startUp) * 1e3);
-    std::printf("peak memory %.0f MiB (target <= 120)\n", PeakMegabytes());
+    std::printf(
+        "peak memory at the default quality %.0f MiB (target <= 120); with the high quality %.0f MiB\n",
+        g_figures.defaultQualityPeak, PeakMegabytes());
     return 0;
 }
