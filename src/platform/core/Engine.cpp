@@ -451,11 +451,7 @@ void Engine::PostMessage(const std::string& objectName, const std::string& metho
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> build) {
-    if (SceneIndex(name) >= 0) {
-        log::Error("scene '{}' is registered twice", name);
-        return;
-    }
-    scenes_.push_back({name, nullptr, [build = std::move(build)](void*) { build(); }});
+    RegisterPreparedScene(name, nullptr, [build = std::move(build)](void*) { build(); });
 }
 
 void Engine::RegisterPreparedScene(const std::string& name, PrepareStep prepare,
