@@ -119,6 +119,27 @@ void LocateTerrain(TerrainProgram& p) {
     glUniform1i(p.shadowMap, 1);
 }
 
+// Links a program the first time it is asked for; one that does not build keeps id 0 and is not tried
+// again (Link has logged why).
+template <class Program, class Locate>
+const Program& LinkOnFirstUse(Program& p, bool& tried, const char* vs, const char* fs, const char* label,
+                              Locate locate) {
+    if (!tried) {
+        tried = true;
+        p.id = Link(vs, fs, label);
+        if (p.id) locate(p);
+    }
+    return p;
+}
+
+// The sampler's location, set to read texture unit 0 (leaves the program in use).
+GLint SamplerOnUnitZero(GLuint program, const char* name) {
+    const GLint location = glGetUniformLocation(program, name);
+    glUseProgram(program);
+    glUniform1i(location, 0);
+    return location;
+}
+
 void LocateMesh(MeshProgram& p) {
     auto at = [&p](const char* name) { return glGetUniformLocation(p.id, name); };
     p.model = at("uModel");
@@ -219,9 +240,7 @@ bool Device::Init() {
     sky.sunDir = at(sky.id, "uSunDir");
     sky.params = at(sky.id, "uParams");
     sky.cloudOffset = at(sky.id, "uCloudOffset");
-    sky.clouds = at(sky.id, "uClouds");
-    glUseProgram(sky.id);
-    glUniform1i(sky.clouds, 0);
+    sky.clouds = SamplerOnUnitZero(sky.id, "uClouds");
     glUseProgram(0);
 
     glGenVertexArrays(1, &emptyVao);
@@ -287,42 +306,26 @@ void Device::BuildTexturedMeshes() {
 }
 
 const ParticleProgram& Device::Particle() {
-    if (!particle.id && !particleTried_) {
-        particleTried_ = true;
-        particle.id = Link(shaders::kParticleVertex, shaders::kParticleFragment, "particle");
-        particle.viewProj = glGetUniformLocation(particle.id, "uViewProj");
-        particle.cameraPos = glGetUniformLocation(particle.id, "uCameraPos");
-        particle.fog = glGetUniformLocation(particle.id, "uFog");
-        particle.fogColor = glGetUniformLocation(particle.id, "uFogColor");
-    }
-    return particle;
+    return LinkOnFirstUse(particle, particleTried_, shaders::kParticleVertex, shaders::kParticleFragment,
+                          "particle", [](ParticleProgram& p) {
+                              p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+                              p.cameraPos = glGetUniformLocation(p.id, "uCameraPos");
+                              p.fog = glGetUniformLocation(p.id, "uFog");
+                              p.fogColor = glGetUniformLocation(p.id, "uFogColor");
+                          });
 }
 
 const QuadProgram& Device::Quad() {
-    if (!quad.id && !quadTried_) {
-        quadTried_ = true;
-        quad.id = Link(shaders::kQuadVertex, shaders::kQuadFragment, "2-D");
-        quad.projection = glGetUniformLocation(quad.id, "uProjection");
-        quad.texture = glGetUniformLocation(quad.id, "uTexture");
-        if (quad.id) {
-            glUseProgram(quad.id);
-            glUniform1i(quad.texture, 0);
-        }
-    }
-    return quad;
+    return LinkOnFirstUse(quad, quadTried_, shaders::kQuadVertex, shaders::kQuadFragment, "2-D",
+                          [](QuadProgram& p) {
+                              p.projection = glGetUniformLocation(p.id, "uProjection");
+                              p.texture = SamplerOnUnitZero(p.id, "uTexture");
+                          });
 }
 
 const BlitProgram& Device::Blit() {
-    if (!blit.id && !blitTried_) {
-        blitTried_ = true;
-        blit.id = Link(shaders::kBlitVertex, shaders::kBlitFragment, "copy");
-        blit.texture = glGetUniformLocation(blit.id, "uTexture");
-        if (blit.id) {
-            glUseProgram(blit.id);
-            glUniform1i(blit.texture, 0);
-        }
-    }
-    return blit;
+    return LinkOnFirstUse(blit, blitTried_, shaders::kBlitVertex, shaders::kBlitFragment, "copy",
+                          [](BlitProgram& p) { p.texture = SamplerOnUnitZero(p.id, "uTexture"); });
 }
 
 void Device::MakeCloudTexture() {
