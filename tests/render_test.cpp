@@ -22,6 +22,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 
@@ -199,6 +200,25 @@ TEST_P(RenderOnGl, FogAndClearColourReachThePixels) {
     EXPECT_EQ(box, glm::u8vec4(255, 0, 255, 255)) << Describe(box);
     EXPECT_EQ(image.At(300, 235), glm::u8vec4(0, 255, 255, 255)) << "solid-colour clear instead of the sky";
     EXPECT_FALSE(module->LastFrame().cameras[0].sky);
+}
+
+// The sky's colours are compiled into its program: a new look must be drawn the next frame, and an old one
+// again when it comes back.
+TEST_P(RenderOnGl, ASkyChangedBetweenFramesIsDrawnAsChanged) {
+    camera->GetTransform().SetEulerAngles({-89, 0, 0});  // straight up: the zenith colour fills the view
+    auto skyOf = [](const glm::vec4& zenith) {
+        sk::SkyLook look;
+        look.zenithColor = zenith;
+        look.sunColor = {0, 0, 0, 1};
+        return sk::Sky::CreateMaterial(look);
+    };
+    const auto red = skyOf({0.9f, 0.1f, 0.1f, 1}), blue = skyOf({0.1f, 0.1f, 0.9f, 1});
+    for (const auto& [sky, redWins] : {std::pair{red, true}, {blue, false}, {red, true}}) {
+        sk::RenderSettings::skybox = sky;
+        const glm::u8vec4 top = Frames(1).At(160, 120);
+        EXPECT_EQ(top.r > top.b, redWins) << Describe(top);
+        EXPECT_NEAR(top.g, 26, 3) << Describe(top);
+    }
 }
 
 TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -99,24 +100,43 @@ void LocateTerrain(TerrainProgram& p) {
     p.viewProj = at("uViewProj");
     p.cameraPos = at("uCameraPos");
     p.lightDir = at("uLightDir");
-    p.lightColor = at("uLightColor");
-    p.ambient = at("uAmbient");
     p.fog = at("uFog");
-    p.fogColor = at("uFogColor");
-    p.texture = at("uTexture");
-    p.shore = at("uShore");
-    p.low = at("uLow");
-    p.high = at("uHigh");
-    p.rock = at("uRock");
-    p.peak = at("uPeak");
-    p.levels = at("uLevels");
     p.scales = at("uScales");
-    p.patternMean = at("uPatternMean");
+    p.texture = at("uTexture");
     p.shadowMatrix = at("uShadowMatrix");
     p.shadowMap = at("uShadowMap");
     glUseProgram(p.id);
     glUniform1i(p.texture, 0);
     glUniform1i(p.shadowMap, 1);
+}
+
+// A float as a GLSL literal that reads back as the same float.
+std::string Literal(float v) {
+    if (!std::isfinite(v)) return "0.0";
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.9g", static_cast<double>(v));
+    std::string out = text;
+    if (out.find_first_of(".e") == std::string::npos) out += ".0";
+    return out;
+}
+
+// The slot holding `key`, or the least recently used one rebuilt for it.
+template <class Slot, size_t N, class Build>
+auto& FindOrBuild(std::array<Slot, N>& slots, const std::string& key, uint64_t& clock, Build build) {
+    Slot* oldest = &slots[0];
+    for (Slot& slot : slots) {
+        if (slot.lastUse && slot.key == key) {
+            slot.lastUse = ++clock;
+            return slot.program;
+        }
+        if (slot.lastUse < oldest->lastUse) oldest = &slot;
+    }
+    if (oldest->program.id) glDeleteProgram(oldest->program.id);
+    oldest->key = key;
+    oldest->program = {};
+    build(oldest->program);
+    oldest->lastUse = ++clock;
+    return oldest->program;
 }
 
 // Links a program the first time it is asked for; one that does not build keeps id 0 and is not tried
@@ -177,8 +197,11 @@ struct Device::Slot {
             for (const auto& row : d.meshes)
                 for (const MeshProgram& p : row)
                     if (p.id) glDeleteProgram(p.id);
-            for (GLuint p : {d.terrains[0].id, d.terrains[1].id, d.terrains[2].id, d.flat.id, d.sky.id,
-                             d.particle.id, d.quad.id, d.blit.id})
+            for (const auto& slot : d.grounds_)
+                if (slot.program.id) glDeleteProgram(slot.program.id);
+            for (const auto& slot : d.skies_)
+                if (slot.program.id) glDeleteProgram(slot.program.id);
+            for (GLuint p : {d.flat.id, d.particle.id, d.quad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -213,34 +236,12 @@ void Device::Destroy() {
 }
 
 bool Device::Init() {
-    bool built = BuildMeshes(false);
-    static constexpr const char* kTerrainDefines[3] = {"", "#define RECEIVES_SHADOW 1\n",
-                                                       "#define FAR_GROUND 1\n"};
-    for (int variant = 0; variant < 3; ++variant) {
-        terrains[variant].id =
-            Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "terrain", kTerrainDefines[variant],
-                 shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
-        built = built && terrains[variant].id;
-    }
+    const bool built = BuildMeshes(false);
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
-    sky.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
-    if (!built || !flat.id || !sky.id) return false;
-
-    auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-    for (TerrainProgram& p : terrains) LocateTerrain(p);
-    flat.model = at(flat.id, "uModel");
-    flat.viewProj = at(flat.id, "uViewProj");
-    flat.color = at(flat.id, "uColor");
-    sky.invViewProj = at(sky.id, "uInvViewProj");
-    sky.zenith = at(sky.id, "uZenith");
-    sky.horizon = at(sky.id, "uHorizon");
-    sky.ground = at(sky.id, "uGround");
-    sky.sunColor = at(sky.id, "uSunColor");
-    sky.cloudColor = at(sky.id, "uCloudColor");
-    sky.sunDir = at(sky.id, "uSunDir");
-    sky.params = at(sky.id, "uParams");
-    sky.cloudOffset = at(sky.id, "uCloudOffset");
-    sky.clouds = SamplerOnUnitZero(sky.id, "uClouds");
+    if (!built || !flat.id) return false;
+    flat.model = glGetUniformLocation(flat.id, "uModel");
+    flat.viewProj = glGetUniformLocation(flat.id, "uViewProj");
+    flat.color = glGetUniformLocation(flat.id, "uColor");
     glUseProgram(0);
 
     glGenVertexArrays(1, &emptyVao);
@@ -303,6 +304,42 @@ void Device::BuildTexturedMeshes() {
     if (texturedTried_) return;
     texturedTried_ = true;
     BuildMeshes(true);
+}
+
+std::string Device::Constants(const char* const* names, size_t count, const std::vector<glm::vec4>& values) {
+    if (values.size() != count) log::Error("{} constants for {} names: the rest are 0", values.size(), count);
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string declaration = names[i];
+        const std::string type = declaration.substr(0, declaration.find(' '));
+        const int components = type == "float" ? 1 : type.back() - '0';
+        const glm::vec4 v = i < values.size() ? values[i] : glm::vec4(0.0f);
+        out += "const " + declaration + " = " + type + "(";
+        for (int c = 0; c < components; ++c) out += (c ? ", " : "") + Literal(v[c]);
+        out += ");\n";
+    }
+    return out;
+}
+
+TerrainProgram& Device::Ground(int form, const std::string& constants) {
+    static constexpr const char* kDefines[3] = {"", "#define RECEIVES_SHADOW 1\n", "#define FAR_GROUND 1\n"};
+    form = std::clamp(form, 0, 2);
+    return FindOrBuild(grounds_, kDefines[form] + constants, bakeClock_, [&](TerrainProgram& p) {
+        const std::string prelude = constants + shaders::kShadowFragmentPart;
+        p.id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "ground", kDefines[form],
+                    shaders::kShadowVertexPart, prelude.c_str());
+        if (p.id) LocateTerrain(p);
+    });
+}
+
+SkyProgram& Device::Sky(const std::string& constants) {
+    return FindOrBuild(skies_, constants, bakeClock_, [&](SkyProgram& p) {
+        p.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky", "", "", constants.c_str());
+        if (!p.id) return;
+        p.invViewProj = glGetUniformLocation(p.id, "uInvViewProj");
+        p.cloudOffset = glGetUniformLocation(p.id, "uCloudOffset");
+        p.clouds = SamplerOnUnitZero(p.id, "uClouds");
+    });
 }
 
 const ParticleProgram& Device::Particle() {

@@ -3,7 +3,13 @@
 // after a window opens its context, freed with the engine or when the context closes, whichever is first.
 // Internal to platform/render; no GL headers here.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
 
 namespace sk {
 class Mesh;
@@ -22,9 +28,9 @@ struct MeshProgram {
 };
 struct TerrainProgram {
     unsigned id = 0;
-    int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1,
-        ambient = -1, fog = -1, fogColor = -1, texture = -1, shore = -1, low = -1, high = -1, rock = -1,
-        peak = -1, levels = -1, scales = -1, patternMean = -1, shadowMatrix = -1, shadowMap = -1;
+    int model = -1, normalMatrix = -1, viewProj = -1, cameraPos = -1, lightDir = -1, fog = -1, scales = -1,
+        texture = -1, shadowMatrix = -1, shadowMap = -1;
+    uint64_t framedPass = 0;  // the renderer's pass whose camera and light it holds
 };
 struct FlatProgram {
     unsigned id = 0;
@@ -32,8 +38,7 @@ struct FlatProgram {
 };
 struct SkyProgram {
     unsigned id = 0;
-    int invViewProj = -1, zenith = -1, horizon = -1, ground = -1, sunColor = -1, cloudColor = -1, sunDir = -1,
-        params = -1, cloudOffset = -1, clouds = -1;
+    int invViewProj = -1, cloudOffset = -1, clouds = -1;
 };
 struct ParticleProgram {
     unsigned id = 0;
@@ -59,11 +64,9 @@ public:
     // Mesh programs by [textured][receives the shadow]: materials with a main texture or not, drawn where the
     // plane's shadow may fall or not. The textured pair is built by BuildTexturedMeshes (id 0 until then).
     MeshProgram meshes[2][2];
-    // The ground: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
+    // The ground's forms: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
     static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
-    TerrainProgram terrains[3];
     FlatProgram flat;
-    SkyProgram sky;
     unsigned emptyVao = 0;  // for the programs that make their own vertices
     unsigned cloudTexture = 0;
     unsigned shadowFbo = 0, shadowTexture = 0;
@@ -80,6 +83,19 @@ public:
     // runs never draw a textured mesh, a particle, a 2-D quad or a copy: those programs are built when first
     // asked for. One that does not build keeps id 0 (logged once).
     void BuildTexturedMeshes();
+    // The ground and the sky are built with what their fragments read (colours, bands, light, fog) compiled
+    // in as constants: on a software rasterizer every uniform a fragment shader reads costs more than the
+    // arithmetic done with it. `constants` comes from Constants() with kGroundConstants or kSkyConstants;
+    // each set is built on first use and the last few sets are kept, so a scene switch back and forth
+    // builds nothing twice. Id 0 where one does not build (logged).
+    TerrainProgram& Ground(int form, const std::string& constants);
+    SkyProgram& Sky(const std::string& constants);
+    // GLSL const declarations of `names` ("vec3 kName"; float, vec3 or vec4), in order, with `values`
+    // (a vec3 takes xyz, a float x; what is not a finite number becomes 0).
+    template <size_t N>
+    static std::string Constants(const char* const (&names)[N], const std::vector<glm::vec4>& values) {
+        return Constants(names, N, values);
+    }
     const ParticleProgram& Particle();
     const QuadProgram& Quad();
     const BlitProgram& Blit();
@@ -97,6 +113,17 @@ public:
     void EnsureQuadIndices(int quads);
 
 private:
+    template <class Program>
+    struct Baked {
+        std::string key;
+        Program program;
+        uint64_t lastUse = 0;  // 0: empty
+    };
+    static std::string Constants(const char* const* names, size_t count,
+                                 const std::vector<glm::vec4>& values);
+    std::array<Baked<TerrainProgram>, 6> grounds_;  // a scene's three forms and the last scene's
+    std::array<Baked<SkyProgram>, 2> skies_;
+    uint64_t bakeClock_ = 0;
     ParticleProgram particle;
     QuadProgram quad;
     BlitProgram blit;

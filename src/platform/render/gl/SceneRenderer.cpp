@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -14,6 +15,8 @@
 #include "platform/render/Sky.h"
 #include "platform/render/gl/Device.h"
 #include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/Shaders.h"
+#include "platform/render/gl/TerrainShaders.h"
 
 namespace sk::gl {
 namespace {
@@ -49,29 +52,42 @@ void SetCameraRect(const Rect& r) {
 }
 
 void SetTerrainFrame(const TerrainProgram& p, const render::CameraPass& pass, const FrameLighting& lighting) {
-    glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(pass.position));
     glUniform3fv(p.lightDir, 1, glm::value_ptr(lighting.lightDir));
-    glUniform3fv(p.lightColor, 1, glm::value_ptr(lighting.lightColor));
-    glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
     glUniform3fv(p.fog, 1, glm::value_ptr(lighting.fog));
-    glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
     if (p.shadowMatrix >= 0)
         glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(lighting.shadow.worldToMap));
 }
 
 void SetTerrainMaterial(Device& device, const TerrainProgram& p, const Material& m) {
-    auto colour = [&m](const char* name) { return glm::vec3(m.GetVector(name, glm::vec4(1.0f))); };
-    glUniform3fv(p.shore, 1, glm::value_ptr(colour("_ShoreColor")));
-    glUniform3fv(p.low, 1, glm::value_ptr(colour("_LowColor")));
-    glUniform3fv(p.high, 1, glm::value_ptr(colour("_HighColor")));
-    glUniform3fv(p.rock, 1, glm::value_ptr(colour("_RockColor")));
-    glUniform3fv(p.peak, 1, glm::value_ptr(colour("_PeakColor")));
-    glUniform4fv(p.levels, 1, glm::value_ptr(m.GetVector("_Levels")));
     glUniform4fv(p.scales, 1, glm::value_ptr(m.GetVector("_Scales")));
-    glUniform4fv(p.patternMean, 1, glm::value_ptr(m.GetVector("_PatternMean", glm::vec4(0.5f))));
     device.Prepare(m.mainTexture.get());  // binds it to unit 0
+}
+
+// What the ground's pixels read, in the order of kGroundConstants.
+std::string GroundConstants(const Material& m, const FrameLighting& lighting) {
+    const glm::vec4 levels = m.GetVector("_Levels"), scales = m.GetVector("_Scales");
+    const float w = levels.w;
+    // smoothstep(from, to, x) is the curve of x * scale + offset.
+    glm::vec4 scale, offset;
+    auto band = [&scale, &offset](int i, float from, float to) {
+        scale[i] = 1.0f / (to - from);
+        offset[i] = -from * scale[i];
+    };
+    band(0, levels.x - w, levels.x + w);                // shore
+    band(1, levels.y - 3.0f * w, levels.y + 3.0f * w);  // high ground
+    band(2, levels.z - 0.05f, levels.z + 0.05f);        // rock, by slope
+    scale.w = 1.0f / std::max(levels.y, 1.0f);          // low to high colour
+    offset.w = 0.0f;
+    auto colour = [&m](const char* name) { return m.GetVector(name, glm::vec4(1.0f)); };
+    return Device::Constants(
+        shaders::kGroundConstants,
+        {colour("_ShoreColor"), colour("_LowColor"), colour("_HighColor"), colour("_RockColor"),
+         colour("_PeakColor"), scale, offset, glm::vec4(2.0f * w, w, 6.0f * w, scales.w),
+         m.GetVector("_PatternMean", glm::vec4(0.5f)), glm::vec4(scales.y),
+         glm::vec4(lighting.fogColor, 1.0f), glm::vec4(lighting.lightColor, 1.0f),
+         glm::vec4(lighting.ambient, 1.0f)});
 }
 
 }  // namespace
@@ -159,13 +175,15 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, device.shadowTexture);
-        for (const TerrainProgram& p : device.terrains) SetTerrainFrame(p, pass, lighting);
         glActiveTexture(GL_TEXTURE0);
     }
+    ++passSerial_;
     size_t calls = 0;
     const Material* lastMaterial = nullptr;
-    const MeshProgram* current = nullptr;  // the one bound last; null while a ground program is
-    const TerrainProgram* currentGround = flat ? nullptr : &device.terrains[Device::kShadowedGround];
+    const MeshProgram* current = nullptr;      // the one bound last; null while a ground program is
+    TerrainProgram* currentGround = nullptr;   // the one bound last; null while a mesh program is
+    const Material* groundMaterial = nullptr;  // whose constants groundConstants holds
+    std::string groundConstants;
     bool culling = true;
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
@@ -181,12 +199,21 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             const int variant = Reaches(lighting.shadow, s.center, s.radius)        ? Device::kShadowedGround
                                 : item.distance - s.radius > kFarGroundFades * fade ? Device::kFarGround
                                                                                     : Device::kNearGround;
-            const TerrainProgram& p = device.terrains[variant];
+            if (&m != groundMaterial) {
+                groundConstants = GroundConstants(m, lighting);
+                groundMaterial = &m;
+            }
+            TerrainProgram& p = device.Ground(variant, groundConstants);
+            if (!p.id) continue;
             if (current || currentGround != &p) {
                 current = nullptr;
                 currentGround = &p;
                 glUseProgram(p.id);
                 lastMaterial = nullptr;
+                if (p.framedPass != passSerial_) {
+                    SetTerrainFrame(p, pass, lighting);
+                    p.framedPass = passSerial_;
+                }
             }
             // From above a tile's highest point only its upper faces can be seen first (a height field), so
             // the far sides of its hills are skipped instead of shaded and then hidden. Below that, both
@@ -241,7 +268,6 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
 
 size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting) {
     const SkyLook look = Sky::LookOf(*pass.sky);
-    const SkyProgram& p = device.sky;
     // Directions only: leaving the camera's position out keeps the inverse precise.
     glm::mat4 rotationOnly = pass.view;
     rotationOnly[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
@@ -249,15 +275,14 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     const glm::vec3 sunDir = lighting.hasLight
                                  ? -lighting.lightDir
                                  : glm::normalize(look.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
+    const SkyProgram& p = device.Sky(
+        Device::Constants(shaders::kSkyConstants,
+                          {look.zenithColor, look.horizonColor, look.groundColor, look.sunColor,
+                           look.cloudColor, glm::vec4(sunDir, 0.0f),
+                           glm::vec4(std::cos(look.sunSize), look.clouds, look.haze, look.cloudScale)}));
+    if (!p.id) return 0;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(p.zenith, 1, glm::value_ptr(glm::vec3(look.zenithColor)));
-    glUniform3fv(p.horizon, 1, glm::value_ptr(glm::vec3(look.horizonColor)));
-    glUniform3fv(p.ground, 1, glm::value_ptr(glm::vec3(look.groundColor)));
-    glUniform3fv(p.sunColor, 1, glm::value_ptr(glm::vec3(look.sunColor)));
-    glUniform3fv(p.cloudColor, 1, glm::value_ptr(glm::vec3(look.cloudColor)));
-    glUniform3fv(p.sunDir, 1, glm::value_ptr(sunDir));
-    glUniform4f(p.params, std::cos(look.sunSize), look.clouds, look.haze, look.cloudScale);
     const float drift = lighting.time * look.cloudSpeed;
     glUniform2f(p.cloudOffset, drift, 0.4f * drift);
     glBindTexture(GL_TEXTURE_2D, device.cloudTexture);

@@ -38,6 +38,7 @@ private:
     size_t DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
 
     std::vector<uint8_t> particleVertices_;
+    uint64_t passSerial_ = 0;  // counts mesh passes, so a ground program gets its camera once per pass
 };
 
 }  // namespace sk::gl

@@ -39,7 +39,9 @@ float SunVisibility() { return 1.0; }
 )";
 
 // Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
-// large flat surfaces are subdivided so it does not show), the texture per fragment. Built twice, with and
+// large flat surfaces are subdivided so it does not show), the texture per fragment. The fog's colour
+// reaches the fragment as an interpolated value rather than a uniform, which a software rasterizer reads
+// more slowly. Built twice, with and
 // without TEXTURED: most of our surfaces are vertex-coloured only, and a texture fetch per pixel is the
 // dearest thing a software rasterizer does. Meshes the plane's shadow may fall on are drawn with
 // RECEIVES_SHADOW as well, which keeps the sun's part apart so the fragment can take it away.
@@ -59,9 +61,10 @@ uniform float uLit;
 uniform vec4 uColor;
 uniform vec4 uTexST;
 uniform vec3 uFog;
+uniform vec3 uFogColor;
 out vec4 vColor;
 out vec2 vUv;
-out float vFog;
+out vec4 vHaze;  // rgb: what the fog adds; a: how much of the surface shows through
 #ifdef RECEIVES_SHADOW
 out vec3 vSun;
 #endif
@@ -78,7 +81,8 @@ void main() {
 #endif
     vUv = aUv * uTexST.xy + uTexST.zw;
     float d = length(world.xyz - uCameraPos);
-    vFog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
+    float fog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
+    vHaze = vec4(uFogColor * (1.0 - fog), fog);
     ShadowPrepare(world.xyz);
     gl_Position = uViewProj * world;
 }
@@ -87,12 +91,11 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-in float vFog;
+in vec4 vHaze;
 #ifdef RECEIVES_SHADOW
 in vec3 vSun;
 #endif
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = vColor;
@@ -102,7 +105,7 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTexture, vUv);
 #endif
-    fragColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
+    fragColor = vec4(c.rgb * vHaze.a + vHaze.rgb, c.a);
 }
 )";
 
@@ -122,49 +125,53 @@ void main() { fragColor = uColor; }
 
 // One triangle covering the screen at the far plane; drawn after opaque geometry with depth test
 // "less or equal", so only uncovered pixels pay for it. The clouds come from a baked noise texture: working
-// the noise out per pixel cost a third of a software-rendered frame.
+// the noise out per pixel cost a third of a software-rendered frame. As with the ground, the fragment stage
+// reads constants (kSkyConstants) instead of uniforms; the clouds' drift, which changes every frame, comes
+// through the vertex stage.
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+uniform vec2 uCloudOffset;
 out vec3 vDir;
+out vec2 vCloudOffset;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vec4 farPoint = uInvViewProj * vec4(p, 1.0, 1.0);
     vec4 nearPoint = uInvViewProj * vec4(p, -1.0, 1.0);
     vDir = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vCloudOffset = uCloudOffset;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// In this order (see SkyConstants in SceneRenderer.cpp).
+inline constexpr const char* kSkyConstants[] = {"vec3 kZenith",   "vec3 kHorizon",    "vec3 kGround",
+                                                "vec3 kSunColor", "vec3 kCloudColor", "vec3 kSunDir",
+                                                "vec4 kParams"};  // cosine of the sun's size, cloud cover,
+                                                                  // haze, cloud scale
+
 inline constexpr const char* kSkyFragment = R"(
 in vec3 vDir;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-uniform vec3 uSunColor;
-uniform vec3 uCloudColor;
-uniform vec3 uSunDir;
-uniform vec4 uParams;
-uniform vec2 uCloudOffset;
+in vec2 vCloudOffset;
 uniform sampler2D uClouds;  // baked tiling noise, 8 lattice cells across
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 d = normalize(vDir);
     float h = d.y;
-    vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(h, 0.0, 1.0)));
+    vec3 sky = mix(kHorizon, kZenith, sqrt(clamp(h, 0.0, 1.0)));
     float band = exp(-abs(h) * 10.0);
-    sky = mix(sky, mix(uHorizon, vec3(1.0), 0.3), uParams.z * band);
-    float s = dot(d, uSunDir);
-    float disc = smoothstep(uParams.x - 0.0006, uParams.x + 0.0006, s);
+    sky = mix(sky, mix(kHorizon, vec3(1.0), 0.3), kParams.z * band);
+    float s = dot(d, kSunDir);
+    float disc = smoothstep(kParams.x - 0.0006, kParams.x + 0.0006, s);
     float glow = pow(max(s, 0.0), 48.0) * 0.4 + pow(max(s, 0.0), 6.0) * 0.12;
-    sky += uSunColor * (disc + glow);
-    if (uParams.y > 0.0 && h > 0.0) {
-        vec2 uv = d.xz / (h + 0.15) * (2.5 * uParams.w) + uCloudOffset;
+    sky += kSunColor * (disc + glow);
+    if (kParams.y > 0.0 && h > 0.0) {
+        vec2 uv = d.xz / (h + 0.15) * (2.5 * kParams.w) + vCloudOffset;
         float n = texture(uClouds, uv * (1.0 / 8.0)).r;
-        float cover = smoothstep(1.0 - uParams.y, 1.0 - uParams.y + 0.35, n) * smoothstep(0.0, 0.25, h);
+        float cover = smoothstep(1.0 - kParams.y, 1.0 - kParams.y + 0.35, n) * smoothstep(0.0, 0.25, h);
         float shade = mix(0.82, 1.0, clamp((n - 0.5) * 2.0, 0.0, 1.0));
-        sky = mix(sky, uCloudColor * shade, cover * 0.9);
+        sky = mix(sky, kCloudColor * shade, cover * 0.9);
     }
-    vec3 color = mix(sky, uGround, smoothstep(0.0, 0.3, -h));
+    vec3 color = mix(sky, kGround, smoothstep(0.0, 0.3, -h));
     fragColor = vec4(color, 1.0);
 }
 )";
