@@ -1,5 +1,6 @@
 #include "scenes/WorldScenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -9,8 +10,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshGen.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/StaticBatch.h"
 #include "scenes/WorldLayout.h"
 
@@ -52,16 +56,42 @@ SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
         boxes[cell].Append(sk::meshgen::Box(size, glm::vec4(1.0f)),
                            glm::translate(m, glm::vec3(0.0f, 0.5f * size.y, 0.0f)));
     }
-    for (const auto& [kind, transforms] : byKind)
-        meshes.props.emplace_back(art::NameOf(kind),
-                                  sk::MergeBatch(art::ModelOf(kind), transforms, kSceneryChunk));
+    for (const auto& [kind, transforms] : byKind) {
+        const sk::MeshData model = art::ModelOf(kind);
+        meshes.props.push_back({art::NameOf(kind), sk::MergeBatch(model, transforms, kSceneryChunk),
+                                sk::MergeBatch(FarForm(model), transforms, kSceneryChunk)});
+    }
     return meshes;
+}
+
+sk::MeshData FarForm(const sk::MeshData& model) {
+    if (model.positions.empty()) return model;
+    glm::vec3 low = model.positions.front(), high = low;
+    for (const glm::vec3& p : model.positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Cells of two fifths of the middle extent: a tree keeps a trunk-less cone or two, a house its block and
+    // roof, a long pier its deck.
+    glm::vec3 size = high - low;
+    std::sort(&size.x, &size.x + 3);
+    return sk::meshgen::Clustered(model, 0.4f * size.y);
 }
 
 void BuildScenery(SceneryMeshes meshes) {
     if (meshes.props.empty()) return;
     const auto material = sk::Material::Create(sk::ShaderKind::Lit);
-    for (auto& [name, chunks] : meshes.props) sk::StaticBatch(name, std::move(chunks), material);
+    for (SceneryKind& kind : meshes.props) {
+        auto far = kind.farChunks.begin();
+        for (sk::GameObject* patch : sk::StaticBatch(kind.name, std::move(kind.chunks), material)) {
+            auto* lod = patch->AddComponent<sk::LevelOfDetail>();
+            lod->levels.push_back({patch->GetComponent<sk::MeshRenderer>()->mesh, 0.0f});
+            if (far == kind.farChunks.end()) continue;
+            lod->levels.push_back(
+                {sk::Mesh::Create(std::move(far->second), patch->Name() + " far"), kFarSceneryFrom});
+            ++far;
+        }
+    }
 
     // On the layer rays pass through: the flight's height above ground keeps reading the ground, not the
     // tree tops, while a plane flown into a house still strikes it.

@@ -21,11 +21,22 @@ inline constexpr float kSceneryChunk = 256.0f;
 
 // Where the layout's piers, towns and scatters go on `world`'s terrain, in that order.
 std::vector<Placed> PlaceScenery(const WorldLayout& layout, const World& world);
-// What PlaceScenery decides, as mesh data: each kind's props merged per patch, and the patches' boxes.
+// Patches whose centre is farther than this draw their props' far form: a fraction of the triangles, and the
+// vertex stage of a software rasterizer runs on one thread.
+inline constexpr float kFarSceneryFrom = 450.0f;
+
+// What PlaceScenery decides, as mesh data: each kind's props merged per patch, near and far forms, and the
+// patches' boxes.
+struct SceneryKind {
+    std::string name;
+    sk::BatchChunks chunks, farChunks;  // the same cells
+};
 struct SceneryMeshes {
-    std::vector<std::pair<std::string, sk::BatchChunks>> props;  // per kind: its name and its chunks
+    std::vector<SceneryKind> props;
     std::map<std::pair<int, int>, sk::MeshData> boxes;
 };
+// A prop's far form: its model with the detail under a fifth of its size merged away.
+sk::MeshData FarForm(const sk::MeshData& model);
 SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world);
 // The scenery's objects, made from its mesh data.
 void BuildScenery(SceneryMeshes meshes);

@@ -42,6 +42,11 @@ MeshData Quad(float width, float depth, const glm::vec4& color);
 // long as the whole of it is seen from there.
 MeshData Prism(const std::vector<glm::vec2>& outline, float thickness, const glm::vec4& color);
 
+// A coarse form of `mesh` for far off: vertices in one cube of a grid `cell` across become one, at their
+// average position and colour, and the triangles that collapse go. Normals come from the faces that
+// remain, turned to the side the original ones faced; the winding is kept.
+MeshData Clustered(const MeshData& mesh, float cell);
+
 // ---- Terrain ------------------------------------------------------------------------------------------
 
 // A rectangle the terrain is pressed flat in (a strip to land on, a level pad), in height-field coordinates.
