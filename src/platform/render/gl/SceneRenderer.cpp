@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -42,13 +43,32 @@ float TopOf(const render::RendererState& s) {
     return (s.model * glm::vec4(b.center + glm::vec3(0.0f, b.extents.y, 0.0f), 1.0f)).y;
 }
 
+// The lowest and highest world height of a renderer's bounds, however it is turned.
+std::pair<float, float> HeightRange(const render::RendererState& s) {
+    const Bounds& b = s.mesh->GetBounds();
+    const float centre = (s.model * glm::vec4(b.center, 1.0f)).y;
+    const float half = std::abs(s.model[0][1]) * b.extents.x + std::abs(s.model[1][1]) * b.extents.y +
+                       std::abs(s.model[2][1]) * b.extents.z;
+    return {centre - half, centre + half};
+}
+
+PixelBox PixelsOf(const Rect& r) {
+    PixelBox b;
+    b.x = static_cast<int>(std::lround(r.x));
+    b.y = static_cast<int>(std::lround(r.y));
+    b.width = static_cast<int>(std::lround(r.x + r.width)) - b.x;
+    b.height = static_cast<int>(std::lround(r.y + r.height)) - b.y;
+    return b;
+}
+
+void Scissor(const PixelBox& b) {
+    glScissor(b.x, b.y, b.width, b.height);
+}
+
 void SetCameraRect(const Rect& r) {
-    const GLint x = static_cast<GLint>(std::lround(r.x));
-    const GLint y = static_cast<GLint>(std::lround(r.y));
-    const GLsizei w = static_cast<GLsizei>(std::lround(r.x + r.width)) - x;
-    const GLsizei h = static_cast<GLsizei>(std::lround(r.y + r.height)) - y;
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    const PixelBox b = PixelsOf(r);
+    glViewport(b.x, b.y, b.width, b.height);
+    Scissor(b);
 }
 
 void SetTerrainFrame(const TerrainProgram& p, const render::CameraPass& pass, const FrameLighting& lighting) {
@@ -185,82 +205,109 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
     const Material* groundMaterial = nullptr;  // whose constants groundConstants holds
     std::string groundConstants;
     bool culling = true;
+    // The shadow's lookup costs each pixel of a receiver as much as the rest of its shading, and a receiver
+    // (a ground tile, the runway) is far bigger than the shadow: inside the pixels the shadow can reach it
+    // is drawn with the lookup, around them without.
+    const PixelBox cameraBox = PixelsOf(pass.pixelRect);
     for (const render::DrawItem& item : items) {
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
         if (!gpu) continue;
         const Material& m = *s.material;
-        if (flat) {
-            glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
-            if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
-        } else if (m.shader == ShaderKind::Terrain) {
-            // Only the tiles the shadow can reach pay for looking it up, only the near ones for the pattern.
-            const float fade = 1.0f / std::max(m.GetVector("_Scales").z, 1e-6f);
-            const int variant = Reaches(lighting.shadow, s.center, s.radius)        ? Device::kShadowedGround
-                                : item.distance - s.radius > kFarGroundFades * fade ? Device::kFarGround
-                                                                                    : Device::kNearGround;
-            if (&m != groundMaterial) {
-                groundConstants = GroundConstants(m, lighting);
-                groundMaterial = &m;
-            }
-            TerrainProgram& p = device.Ground(variant, groundConstants);
-            if (!p.id) continue;
-            if (current || currentGround != &p) {
-                current = nullptr;
-                currentGround = &p;
-                glUseProgram(p.id);
-                lastMaterial = nullptr;
-                if (p.framedPass != passSerial_) {
-                    SetTerrainFrame(p, pass, lighting);
-                    p.framedPass = passSerial_;
-                }
-            }
+        const bool ground = !flat && m.shader == ShaderKind::Terrain;
+        // A caster never shades itself.
+        PixelBox shadowBox;
+        if (!flat && (ground || !s.renderer->castsShadow) && Reaches(lighting.shadow, s.center, s.radius)) {
+            const auto [low, high] = HeightRange(s);
+            shadowBox = ShadowPixels(lighting.shadow, pass.viewProj, cameraBox, low, high);
+        }
+        const bool receives = !shadowBox.Empty();
+        const bool culled = !ground || pass.position.y > TopOf(s);
+        if (culling != culled) {
             // From above a tile's highest point only its upper faces can be seen first (a height field), so
             // the far sides of its hills are skipped instead of shaded and then hidden. Below that, both
             // faces: a camera that ends up under the ground sees its underside, not the sky.
-            const bool above = pass.position.y > TopOf(s);
-            if (culling != above) {
-                if (above)
-                    glEnable(GL_CULL_FACE);
-                else
-                    glDisable(GL_CULL_FACE);
-                culling = above;
-            }
-            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
-            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
-            if (&m != lastMaterial) SetTerrainMaterial(device, p, m);
-        } else {
-            // Only what the shadow can reach pays for looking it up; a caster never shades itself.
-            const bool shaded = !s.renderer->castsShadow && Reaches(lighting.shadow, s.center, s.radius);
-            const MeshProgram* wanted = &device.meshes[m.mainTexture ? 1 : 0][shaded ? 1 : 0];
-            if (wanted != current) {
-                current = wanted;
-                currentGround = nullptr;
-                glUseProgram(current->id);
-                lastMaterial = nullptr;  // material uniforms belong to each program
-            }
-            if (!culling) {
+            if (culled)
                 glEnable(GL_CULL_FACE);
-                culling = true;
-            }
-            const MeshProgram& p = *current;
-            glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
-            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
-            if (&m != lastMaterial) {
-                glUniform4fv(p.color, 1, glm::value_ptr(m.color));
-                glUniform1f(p.lit, m.IsLit() ? 1.0f : 0.0f);
-                if (m.mainTexture) {
-                    const glm::vec4 st(m.mainTextureScale, m.mainTextureOffset);
-                    glUniform4fv(p.texST, 1, glm::value_ptr(st));
-                    device.Prepare(m.mainTexture.get());  // binds it to unit 0
+            else
+                glDisable(GL_CULL_FACE);
+            culling = culled;
+        }
+        // Binds the program of the item's form (with the shadow's lookup or without) and its uniforms.
+        auto bind = [&](bool shadowed) {
+            if (flat) {
+                glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
+                if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
+            } else if (ground) {
+                // Only the near tiles pay for the pattern.
+                const float fade = 1.0f / std::max(m.GetVector("_Scales").z, 1e-6f);
+                const int form = shadowed                                            ? Device::kShadowedGround
+                                 : item.distance - s.radius > kFarGroundFades * fade ? Device::kFarGround
+                                                                                     : Device::kNearGround;
+                if (&m != groundMaterial) {
+                    groundConstants = GroundConstants(m, lighting);
+                    groundMaterial = &m;
+                }
+                TerrainProgram& p = device.Ground(form, groundConstants);
+                if (!p.id) return false;
+                if (current || currentGround != &p) {
+                    current = nullptr;
+                    currentGround = &p;
+                    glUseProgram(p.id);
+                    lastMaterial = nullptr;
+                    if (p.framedPass != passSerial_) {
+                        SetTerrainFrame(p, pass, lighting);
+                        p.framedPass = passSerial_;
+                    }
+                }
+                glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
+                glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
+                if (&m != lastMaterial) SetTerrainMaterial(device, p, m);
+            } else {
+                const MeshProgram* wanted = &device.meshes[m.mainTexture ? 1 : 0][shadowed ? 1 : 0];
+                if (wanted != current) {
+                    current = wanted;
+                    currentGround = nullptr;
+                    glUseProgram(current->id);
+                    lastMaterial = nullptr;  // material uniforms belong to each program
+                }
+                const MeshProgram& p = *current;
+                glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s.model));
+                glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
+                if (&m != lastMaterial) {
+                    glUniform4fv(p.color, 1, glm::value_ptr(m.color));
+                    glUniform1f(p.lit, m.IsLit() ? 1.0f : 0.0f);
+                    if (m.mainTexture) {
+                        const glm::vec4 st(m.mainTextureScale, m.mainTextureOffset);
+                        glUniform4fv(p.texST, 1, glm::value_ptr(st));
+                        device.Prepare(m.mainTexture.get());  // binds it to unit 0
+                    }
                 }
             }
+            lastMaterial = &m;
+            return true;
+        };
+        auto draw = [&] {
+            glBindVertexArray(gpu->vao);
+            glDrawElements(GL_TRIANGLES, gpu->indexCount,
+                           gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+            ++calls;
+        };
+        if (!receives || shadowBox == cameraBox) {
+            if (bind(receives)) draw();
+            continue;
         }
-        lastMaterial = &m;
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                       nullptr);
-        ++calls;
+        if (bind(true)) {
+            Scissor(shadowBox);
+            draw();
+        }
+        if (bind(false))
+            for (const PixelBox& band : Around(cameraBox, shadowBox))
+                if (!band.Empty()) {
+                    Scissor(band);
+                    draw();
+                }
+        Scissor(cameraBox);
     }
     if (!culling) glEnable(GL_CULL_FACE);
     return calls;

@@ -34,6 +34,62 @@ bool Reaches(const ShadowView& view, const glm::vec3& center, float radius) {
            p.z - along <= 1.0f;
 }
 
+PixelBox ShadowPixels(const ShadowView& view, const glm::mat4& viewProj, const PixelBox& camera, float low,
+                      float high) {
+    if (!view.active || camera.Empty() || low > high) return {};
+    const glm::mat4 mapToWorld = glm::inverse(view.worldToMap);
+    // World height across the map is h(x, y, z) = a x + b y + c z + d, x and y in 0..1: the depths z at which
+    // some of the map's cross-section lies between the two heights.
+    const float a = mapToWorld[0][1], b = mapToWorld[1][1], c = mapToWorld[2][1], d = mapToWorld[3][1];
+    const float least = d + std::min(a, 0.0f) + std::min(b, 0.0f),
+                most = d + std::max(a, 0.0f) + std::max(b, 0.0f);
+    float nearDepth = 0.0f, farDepth = 1.0f;
+    if (std::abs(c) > 1e-6f) {
+        const float from = (low - most) / c, to = (high - least) / c;
+        nearDepth = std::max(nearDepth, std::min(from, to));
+        farDepth = std::min(farDepth, std::max(from, to));
+    } else if (most < low || least > high) {
+        return {};
+    }
+    if (nearDepth > farDepth) return {};
+    const glm::mat4 mapToClip = viewProj * mapToWorld;
+    glm::vec2 lowNdc(1.0f), highNdc(-1.0f);
+    int behind = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 p =
+            mapToClip * glm::vec4(corner & 1, (corner >> 1) & 1, (corner & 4) ? farDepth : nearDepth, 1.0f);
+        if (p.w <= 1e-4f) {
+            ++behind;
+            continue;
+        }
+        lowNdc = glm::min(lowNdc, glm::vec2(p) / p.w);
+        highNdc = glm::max(highNdc, glm::vec2(p) / p.w);
+    }
+    if (behind == 8) return {};
+    if (behind > 0) return camera;
+    lowNdc = glm::clamp(lowNdc, -1.0f, 1.0f);
+    highNdc = glm::clamp(highNdc, -1.0f, 1.0f);
+    // A pixel of margin each side for the rasterizer's rounding.
+    const int x0 = camera.x + static_cast<int>(std::floor((lowNdc.x * 0.5f + 0.5f) * camera.width)) - 1;
+    const int y0 = camera.y + static_cast<int>(std::floor((lowNdc.y * 0.5f + 0.5f) * camera.height)) - 1;
+    const int x1 = camera.x + static_cast<int>(std::ceil((highNdc.x * 0.5f + 0.5f) * camera.width)) + 1;
+    const int y1 = camera.y + static_cast<int>(std::ceil((highNdc.y * 0.5f + 0.5f) * camera.height)) + 1;
+    PixelBox box;
+    box.x = std::max(x0, camera.x);
+    box.y = std::max(y0, camera.y);
+    box.width = std::min(x1, camera.x + camera.width) - box.x;
+    box.height = std::min(y1, camera.y + camera.height) - box.y;
+    return box.Empty() ? PixelBox{} : box;
+}
+
+std::array<PixelBox, 4> Around(const PixelBox& outer, const PixelBox& inner) {
+    const int top = inner.y + inner.height, right = inner.x + inner.width;
+    return {PixelBox{outer.x, outer.y, outer.width, inner.y - outer.y},
+            PixelBox{outer.x, top, outer.width, outer.y + outer.height - top},
+            PixelBox{outer.x, inner.y, inner.x - outer.x, inner.height},
+            PixelBox{right, inner.y, outer.x + outer.width - right, inner.height}};
+}
+
 ShadowView ShadowPass::Draw(Device& device, const std::vector<render::RendererState>& renderers,
                             bool hasLight, const glm::vec3& lightDir) {
     casters_.clear();

@@ -5,6 +5,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <array>
 #include <vector>
 
 #include "platform/render/FramePlan.h"
@@ -24,6 +25,20 @@ struct ShadowView {
 ShadowView FrameShadow(const glm::vec3& lightDir, const glm::vec3& center, float radius);
 // Whether a receiver's bounding sphere may catch any of the shadow.
 bool Reaches(const ShadowView& view, const glm::vec3& center, float radius);
+
+// A rectangle of window pixels (y up, as GL's scissor).
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelBox&) const = default;
+};
+// The part of `camera` where the shadow can darken a receiver lying between world heights `low` and `high`:
+// the slice of the map's box at those heights, as `viewProj` sees it. Empty when the slice is wholly behind
+// the eye or out of the view, all of `camera` when it reaches behind the eye.
+PixelBox ShadowPixels(const ShadowView& view, const glm::mat4& viewProj, const PixelBox& camera, float low,
+                      float high);
+// What of `outer` lies outside `inner` (which lies within it), as up to four boxes (empty ones included).
+std::array<PixelBox, 4> Around(const PixelBox& outer, const PixelBox& inner);
 
 class ShadowPass {
 public:
