@@ -557,7 +557,10 @@ unsigned Device::Prepare(const Texture* texture) {
         gpu.version = 0;
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    const int filter = static_cast<int>(t.filter);
+    // At the default quality a mipmapped texture is read from its nearest level only: on a software
+    // rasterizer blending two levels doubles the cost of the fetch, the dearest thing the ground's pixels do.
+    const bool blendLevels = RenderSettings::quality == RenderQuality::High;
+    const int filter = static_cast<int>(t.filter) * 2 + (blendLevels ? 1 : 0);
     const bool stale = gpu.version != t.Version();
     if (stale) {
         const Image& image = t.Pixels();
@@ -578,7 +581,8 @@ unsigned Device::Prepare(const Texture* texture) {
         const GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         const GLint min = t.filter == FilterMode::Point      ? GL_NEAREST
                           : t.filter == FilterMode::Bilinear ? GL_LINEAR
-                                                             : GL_LINEAR_MIPMAP_LINEAR;
+                          : blendLevels                      ? GL_LINEAR_MIPMAP_LINEAR
+                                                             : GL_LINEAR_MIPMAP_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         gpu.filter = filter;
