@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -47,6 +48,27 @@ struct Frustum {
 
 bool OnLayer(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
+
+// Under this many opaque triangles the vertex stage is over before a hand-off would pay for the driver's
+// extra round of work.
+constexpr size_t kHandOffFrom = 10000;
+
+// The boundary between items nearest to half of the triangles; 0 for a pass too small to split.
+size_t HandOff(const std::vector<DrawItem>& items) {
+    size_t total = 0;
+    for (const DrawItem& item : items) total += item.state->mesh->TriangleCount();
+    if (total < kHandOffFrom) return 0;
+    size_t best = 0, bestGap = std::numeric_limits<size_t>::max(), before = 0;
+    for (size_t i = 1; i < items.size(); ++i) {
+        before += items[i - 1].state->mesh->TriangleCount();
+        const size_t gap = 2 * before > total ? 2 * before - total : total - 2 * before;
+        if (gap < bestGap) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -152,6 +174,7 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     std::sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.state < b.state;
     });
+    pass.opaqueHandOff = record.opaqueHandOff = HandOff(pass.opaque);
     for (const auto* list : {&pass.opaque, &pass.transparent})
         for (const DrawItem& item : *list) {
             record.renderers.push_back(item.state->renderer);

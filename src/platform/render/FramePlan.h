@@ -44,6 +44,10 @@ struct CameraPass {
     std::vector<DrawItem> opaque;       // nearest first
     std::vector<DrawItem> transparent;  // farthest first
     std::vector<const ParticleEffect*> particles;
+    // The renderer hands the opaque items before this one to the driver (a flush) and goes on: a software
+    // rasterizer shades nothing until then, and its vertex stage runs on the caller's thread, so the nearer
+    // half of the triangles is shaded while the farther half goes through the vertex stage. 0: no hand-off.
+    size_t opaqueHandOff = 0;
 };
 
 class FramePlanner {

@@ -95,6 +95,9 @@ void RenderModule::Render() {
     for (const render::CameraPass& pass : scratch_->planner)
         drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
     if (sampled) device->ResolveSampledTarget();
+    // A software rasterizer starts on the world only now, while the 2-D overlay is walked and submitted,
+    // instead of at the swap.
+    glFlush();
 }
 
 void RenderModule::EndFrame() {

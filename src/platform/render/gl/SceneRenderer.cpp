@@ -148,13 +148,13 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
     // Our meshes wind counter-clockwise seen from outside in a y-up, z-forward world, which is clockwise
     // once projected.
     glFrontFace(GL_CW);
-    calls += DrawMeshes(device, pass.opaque, pass, lighting, flat);
+    calls += DrawMeshes(device, pass.opaque, pass.opaqueHandOff, pass, lighting, flat);
     if (!flat && pass.sky) calls += DrawSky(device, pass, lighting);
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        calls += DrawMeshes(device, pass.transparent, pass, lighting, flat);
+        calls += DrawMeshes(device, pass.transparent, 0, pass, lighting, flat);
     }
     if (!flat && !pass.particles.empty()) calls += DrawParticles(device, pass, lighting);
 
@@ -165,7 +165,7 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
     return calls;
 }
 
-size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
+size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, size_t handOff,
                                  const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
     if (items.empty()) return 0;
     if (flat) {
@@ -209,7 +209,9 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
     // (a ground tile, the runway) is far bigger than the shadow: inside the pixels the shadow can reach it
     // is drawn with the lookup, around them without.
     const PixelBox cameraBox = PixelsOf(pass.pixelRect);
-    for (const render::DrawItem& item : items) {
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (index == handOff && handOff > 0) glFlush();
+        const render::DrawItem& item = items[index];
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
         if (!gpu) continue;

@@ -32,7 +32,8 @@ public:
     size_t Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
 
 private:
-    size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
+    // `handOff`: flush before the item at this index (0: never).
+    size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, size_t handOff,
                       const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
     size_t DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
     size_t DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
