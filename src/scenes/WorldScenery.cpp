@@ -66,14 +66,9 @@ SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
 
 sk::MeshData FarForm(const sk::MeshData& model) {
     if (model.positions.empty()) return model;
-    glm::vec3 low = model.positions.front(), high = low;
-    for (const glm::vec3& p : model.positions) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-    }
     // Cells of two fifths of the middle extent: a tree keeps a trunk-less cone or two, a house its block and
     // roof, a long pier its deck.
-    glm::vec3 size = high - low;
+    glm::vec3 size = sk::BoundsOf(model).Size();
     std::sort(&size.x, &size.x + 3);
     return sk::meshgen::Clustered(model, 0.4f * size.y);
 }

@@ -35,7 +35,7 @@ struct SceneryMeshes {
     std::vector<SceneryKind> props;
     std::map<std::pair<int, int>, sk::MeshData> boxes;
 };
-// A prop's far form: its model with the detail under a fifth of its size merged away.
+// A prop's far form: its model with the detail under two fifths of its middle extent merged away.
 sk::MeshData FarForm(const sk::MeshData& model);
 SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world);
 // The scenery's objects, made from its mesh data.

@@ -5,7 +5,7 @@
 #include "platform/render/gl/GpuResources.h"
 
 namespace sk {
-namespace {
+
 Bounds BoundsOf(const MeshData& data) {
     if (data.positions.empty()) return {};
     glm::vec3 lo = data.positions.front(), hi = lo;
@@ -15,6 +15,8 @@ Bounds BoundsOf(const MeshData& data) {
     }
     return Bounds::FromMinMax(lo, hi);
 }
+
+namespace {
 
 // Builders grow their arrays as they go, which leaves up to as much room again unused; a mesh keeps its
 // arrays for as long as it is drawn, so they are cut to their contents once.

@@ -17,6 +17,9 @@ namespace gl {
 struct GpuMesh;
 }
 
+// The axis-aligned box around every vertex of `data` (empty data: a point at the origin).
+Bounds BoundsOf(const MeshData& data);
+
 class Mesh {
 public:
     explicit Mesh(MeshData data, std::string name = {});

@@ -120,19 +120,22 @@ std::string Literal(float v) {
     return out;
 }
 
-// The slot holding `key`, or the least recently used one rebuilt for it.
+// The slot holding the program of `form` built with `constants`, or the least recently used one rebuilt for
+// them.
 template <class Slot, size_t N, class Build>
-auto& FindOrBuild(std::array<Slot, N>& slots, const std::string& key, uint64_t& clock, Build build) {
+auto& FindOrBuild(std::array<Slot, N>& slots, int form, const std::string& constants, uint64_t& clock,
+                  Build build) {
     Slot* oldest = &slots[0];
     for (Slot& slot : slots) {
-        if (slot.lastUse && slot.key == key) {
+        if (slot.lastUse && slot.form == form && slot.constants == constants) {
             slot.lastUse = ++clock;
             return slot.program;
         }
         if (slot.lastUse < oldest->lastUse) oldest = &slot;
     }
     if (oldest->program.id) glDeleteProgram(oldest->program.id);
-    oldest->key = key;
+    oldest->form = form;
+    oldest->constants = constants;
     oldest->program = {};
     build(oldest->program);
     oldest->lastUse = ++clock;
@@ -324,7 +327,7 @@ std::string Device::Constants(const char* const* names, size_t count, const std:
 TerrainProgram& Device::Ground(int form, const std::string& constants) {
     static constexpr const char* kDefines[3] = {"", "#define RECEIVES_SHADOW 1\n", "#define FAR_GROUND 1\n"};
     form = std::clamp(form, 0, 2);
-    return FindOrBuild(grounds_, kDefines[form] + constants, bakeClock_, [&](TerrainProgram& p) {
+    return FindOrBuild(grounds_, form, constants, bakeClock_, [&](TerrainProgram& p) {
         const std::string prelude = constants + shaders::kShadowFragmentPart;
         p.id = Link(shaders::kTerrainVertex, shaders::kTerrainFragment, "ground", kDefines[form],
                     shaders::kShadowVertexPart, prelude.c_str());
@@ -333,7 +336,7 @@ TerrainProgram& Device::Ground(int form, const std::string& constants) {
 }
 
 SkyProgram& Device::Sky(const std::string& constants) {
-    return FindOrBuild(skies_, constants, bakeClock_, [&](SkyProgram& p) {
+    return FindOrBuild(skies_, 0, constants, bakeClock_, [&](SkyProgram& p) {
         p.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky", "", "", constants.c_str());
         if (!p.id) return;
         p.invViewProj = glGetUniformLocation(p.id, "uInvViewProj");

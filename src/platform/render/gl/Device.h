@@ -115,7 +115,8 @@ public:
 private:
     template <class Program>
     struct Baked {
-        std::string key;
+        int form = 0;           // the ground's kNearGround…; 0 for the sky
+        std::string constants;  // from Constants()
         Program program;
         uint64_t lastUse = 0;  // 0: empty
     };

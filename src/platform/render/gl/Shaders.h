@@ -41,10 +41,10 @@ float SunVisibility() { return 1.0; }
 // Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
 // large flat surfaces are subdivided so it does not show), the texture per fragment. The fog's colour
 // reaches the fragment as an interpolated value rather than a uniform, which a software rasterizer reads
-// more slowly. Built twice, with and
-// without TEXTURED: most of our surfaces are vertex-coloured only, and a texture fetch per pixel is the
-// dearest thing a software rasterizer does. Meshes the plane's shadow may fall on are drawn with
-// RECEIVES_SHADOW as well, which keeps the sun's part apart so the fragment can take it away.
+// more slowly. Built twice, with and without TEXTURED: most of our surfaces are vertex-coloured only, and a
+// texture fetch per pixel is the dearest thing a software rasterizer does. Meshes the plane's shadow may fall
+// on are drawn with RECEIVES_SHADOW as well, which keeps the sun's part apart so the fragment can take it
+// away.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -143,7 +143,7 @@ void main() {
 }
 )";
 
-// In this order (see SkyConstants in SceneRenderer.cpp).
+// In this order (see DrawSky in SceneRenderer.cpp).
 inline constexpr const char* kSkyConstants[] = {"vec3 kZenith",   "vec3 kHorizon",    "vec3 kGround",
                                                 "vec3 kSunColor", "vec3 kCloudColor", "vec3 kSunDir",
                                                 "vec4 kParams"};  // cosine of the sun's size, cloud cover,
