@@ -148,13 +148,13 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
     // Our meshes wind counter-clockwise seen from outside in a y-up, z-forward world, which is clockwise
     // once projected.
     glFrontFace(GL_CW);
-    calls += DrawMeshes(device, pass.opaque, pass.opaqueHandOff, pass, lighting, flat);
+    calls += DrawMeshes(device, pass.opaque, pass.opaqueHandOff, true, pass, lighting, flat);
     if (!flat && pass.sky) calls += DrawSky(device, pass, lighting);
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        calls += DrawMeshes(device, pass.transparent, 0, pass, lighting, flat);
+        calls += DrawMeshes(device, pass.transparent, 0, false, pass, lighting, flat);
     }
     if (!flat && !pass.particles.empty()) calls += DrawParticles(device, pass, lighting);
 
@@ -166,7 +166,8 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
 }
 
 size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, size_t handOff,
-                                 const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
+                                 bool writesDepth, const render::CameraPass& pass,
+                                 const FrameLighting& lighting, bool flat) {
     if (items.empty()) return 0;
     if (flat) {
         glUseProgram(device.flat.id);
@@ -207,7 +208,10 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
     bool culling = true;
     // The shadow's lookup costs each pixel of a receiver as much as the rest of its shading, and a receiver
     // (a ground tile, the runway) is far bigger than the shadow: inside the pixels the shadow can reach it
-    // is drawn with the lookup, around them without.
+    // is drawn with the lookup, then the rest without. A surface that writes depth is drawn whole the
+    // second time: the depth test turns away the pixels it already has (both programs place vertices
+    // invariantly), and every draw costs a run of its vertices, so one more beats four bands round the
+    // box.
     const PixelBox cameraBox = PixelsOf(pass.pixelRect);
     for (size_t index = 0; index < items.size(); ++index) {
         if (index == handOff && handOff > 0) glFlush();
@@ -302,6 +306,11 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         if (bind(true)) {
             Scissor(shadowBox);
             draw();
+        }
+        if (writesDepth) {
+            Scissor(cameraBox);
+            if (bind(false)) draw();
+            continue;
         }
         if (bind(false))
             for (const PixelBox& band : Around(cameraBox, shadowBox))

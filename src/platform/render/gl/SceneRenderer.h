@@ -32,9 +32,11 @@ public:
     size_t Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
 
 private:
-    // `handOff`: flush before the item at this index (0: never).
+    // `handOff`: flush before the item at this index (0: never). `writesDepth`: the items write depth
+    // (opaque), so a pixel drawn once is not drawn again by the same surface.
     size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, size_t handOff,
-                      const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
+                      bool writesDepth, const render::CameraPass& pass, const FrameLighting& lighting,
+                      bool flat);
     size_t DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
     size_t DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
 

@@ -39,13 +39,15 @@ float SunVisibility() { return 1.0; }
 )";
 
 // Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
-// large flat surfaces are subdivided so it does not show), the texture per fragment. The fog's colour
-// reaches the fragment as an interpolated value rather than a uniform, which a software rasterizer reads
-// more slowly. Built twice, with and without TEXTURED: most of our surfaces are vertex-coloured only, and a
+// large flat surfaces are subdivided so it does not show), the texture per fragment. The fog reaches the
+// fragment folded into the interpolated colour rather than as a uniform: a software rasterizer reads
+// uniforms slowly, and stores and interpolates every value a vertex hands on, per triangle and per pixel.
+// Built twice, with and without TEXTURED: most of our surfaces are vertex-coloured only, and a
 // texture fetch per pixel is the dearest thing a software rasterizer does. Meshes the plane's shadow may fall
 // on are drawn with RECEIVES_SHADOW as well, which keeps the sun's part apart so the fragment can take it
 // away.
 inline constexpr const char* kMeshVertex = R"(
+invariant gl_Position;  // a receiver is drawn by two programs, the depth test matching them
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -63,8 +65,10 @@ uniform vec4 uTexST;
 uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vHaze;  // rgb: what the fog adds; a: how much of the surface shows through
+out vec3 vHaze;  // what the fog adds over the texture
+#endif
 #ifdef RECEIVES_SHADOW
 out vec3 vSun;
 #endif
@@ -73,16 +77,22 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
     vec4 base = aColor * uColor;
-#ifdef RECEIVES_SHADOW
-    vColor = vec4(base.rgb * mix(vec3(1.0), uAmbient, uLit), base.a);
-    vSun = base.rgb * uLightColor * (diffuse * uLit);
-#else
-    vColor = vec4(base.rgb * mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit), base.a);
-#endif
-    vUv = aUv * uTexST.xy + uTexST.zw;
+    // How much of the surface shows through the fog, applied here to every lit term: what reaches the
+    // fragment is then one colour to add to, not a colour and a haze to mix.
     float d = length(world.xyz - uCameraPos);
     float fog = mix(1.0, clamp((uFog.y - d) * uFog.z, 0.0, 1.0), uFog.x);
-    vHaze = vec4(uFogColor * (1.0 - fog), fog);
+#ifdef RECEIVES_SHADOW
+    vColor = vec4(base.rgb * mix(vec3(1.0), uAmbient, uLit) * fog, base.a);
+    vSun = base.rgb * uLightColor * (diffuse * uLit * fog);
+#else
+    vColor = vec4(base.rgb * mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit) * fog, base.a);
+#endif
+#ifdef TEXTURED
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vHaze = uFogColor * (1.0 - fog);
+#else
+    vColor.rgb += uFogColor * (1.0 - fog);
+#endif
     ShadowPrepare(world.xyz);
     gl_Position = uViewProj * world;
 }
@@ -90,8 +100,10 @@ void main() {
 
 inline constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vHaze;
+in vec3 vHaze;
+#endif
 #ifdef RECEIVES_SHADOW
 in vec3 vSun;
 #endif
@@ -104,8 +116,9 @@ void main() {
 #endif
 #ifdef TEXTURED
     c *= texture(uTexture, vUv);
+    c.rgb += vHaze;
 #endif
-    fragColor = vec4(c.rgb * vHaze.a + vHaze.rgb, c.a);
+    fragColor = c;
 }
 )";
 

@@ -15,6 +15,7 @@
 namespace sk::gl::shaders {
 
 inline constexpr const char* kTerrainVertex = R"(
+invariant gl_Position;  // a receiver is drawn by two programs, the depth test matching them
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
