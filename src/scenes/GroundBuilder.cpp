@@ -29,6 +29,9 @@ constexpr float kSkirt = 20.0f;  // deeper than the ground strays from a coarser
 constexpr float kSinkStart = 400.0f;
 constexpr float kSinkEnd = 1600.0f;
 constexpr float kSeaFloor = -25.0f;
+// The squares the far land's highest ground is kept for (the island's are two of its cells across, small
+// enough that a hill beside a low camera is not the figure of the square it is over).
+constexpr float kFarLandHeightSquare = 128.0f;
 
 float DistanceOutside(glm::vec2 point, glm::vec2 size) {
     const glm::vec2 outside = glm::max(glm::max(-point, point - size), glm::vec2(0.0f));
@@ -112,9 +115,10 @@ std::vector<sk::meshgen::TerrainTile> FarLandMeshes(const TerrainLayout& layout,
     return sk::meshgen::TerrainTiles(heights, points, points, cell, tiling);
 }
 
-void BuildFarLand(std::vector<sk::meshgen::TerrainTile> tiles,
+void BuildFarLand(std::vector<sk::meshgen::TerrainTile> tiles, sk::HeightSquares highest,
                   const std::shared_ptr<sk::Material>& material) {
     sk::GameObject* far = sk::GameObject::Create("Far Land");
+    far->AddComponent<sk::GroundHeights>(std::move(highest));
     for (auto& tile : tiles)
         AddTile(*far, TileName("Far Land", tile),
                 sk::Mesh::Create(std::move(tile.mesh), TileName("Far Land", tile)), material);
@@ -154,14 +158,22 @@ void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
 
 GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
                            const std::vector<float>& heights) {
-    return {IslandMeshes(layout, heights), FarLandMeshes(layout, land), SeaMesh()};
+    GroundMeshes ground{IslandMeshes(layout, heights), FarLandMeshes(layout, land), SeaMesh(), {}, {}};
+    std::vector<const sk::MeshData*> island, farLand;
+    for (const auto& level : ground.island)
+        for (const auto& tile : level) island.push_back(&tile.mesh);
+    for (const auto& tile : ground.farLand) farLand.push_back(&tile.mesh);
+    ground.islandHighest = sk::GroundHeights::Over(island, 2.0f * layout.cellSize);
+    ground.farLandHighest = sk::GroundHeights::Over(farLand, kFarLandHeightSquare);
+    return ground;
 }
 
 void BuildGround(const TerrainLayout& layout, GroundMeshes meshes, art::SkyKind biome,
                  sk::GameObject& terrain) {
     const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
+    terrain.AddComponent<sk::GroundHeights>(std::move(meshes.islandHighest));
     BuildIsland(std::move(meshes.island), material, terrain);
-    BuildFarLand(std::move(meshes.farLand), material);
+    BuildFarLand(std::move(meshes.farLand), std::move(meshes.farLandHighest), material);
     BuildSea(layout, std::move(meshes.sea));
 }
 

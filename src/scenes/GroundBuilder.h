@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/Skies.h"
+#include "platform/render/GroundHeights.h"
 #include "platform/render/MeshGen.h"
 #include "platform/render/TerrainTiles.h"
 #include "scenes/WorldBuilder.h"
@@ -19,6 +20,8 @@ struct GroundMeshes {
     std::vector<std::vector<sk::meshgen::TerrainTile>> island;  // per level of detail, the same tiles
     std::vector<sk::meshgen::TerrainTile> farLand;
     sk::MeshData sea;
+    // The highest ground over squares of each, the island's at every level of detail.
+    sk::HeightSquares islandHighest, farLandHighest;
 };
 GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
                            const std::vector<float>& heights);

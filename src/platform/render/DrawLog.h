@@ -29,6 +29,7 @@ struct CameraDraw {
     size_t triangles = 0;
     size_t particles = 0;
     size_t opaqueHandOff = 0;  // the pass's (see CameraPass)
+    bool aboveGround = false;  // the pass's (see CameraPass)
 
     bool Drew(const std::string& objectName) const;
     std::vector<std::string> ObjectNames() const;

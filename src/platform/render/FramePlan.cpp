@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/GroundHeights.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -133,6 +134,12 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     pass.opaque.clear();
     pass.transparent.clear();
     pass.particles.clear();
+    // How far the near plane's corners lie from the eye, with a margin.
+    const float nearReach =
+        camera.nearClipPlane *
+            glm::length(glm::vec3(1.0f / pass.projection[0][0], 1.0f / pass.projection[1][1], 1.0f)) +
+        0.25f;
+    pass.aboveGround = GroundHeights::Above(pass.position, nearReach);
 
     record.camera = &camera;
     record.cameraName = camera.GetGameObject()->Name();
@@ -175,6 +182,7 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
         return a.distance != b.distance ? a.distance > b.distance : a.state < b.state;
     });
     pass.opaqueHandOff = record.opaqueHandOff = HandOff(pass.opaque);
+    record.aboveGround = pass.aboveGround;
     for (const auto* list : {&pass.opaque, &pass.transparent})
         for (const DrawItem& item : *list) {
             record.renderers.push_back(item.state->renderer);

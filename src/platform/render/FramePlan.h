@@ -48,6 +48,9 @@ struct CameraPass {
     // rasterizer shades nothing until then, and its vertex stage runs on the caller's thread, so the nearer
     // half of the triangles is shaded while the farther half goes through the vertex stage. 0: no hand-off.
     size_t opaqueHandOff = 0;
+    // The camera and its near plane are above all the ground around it (see GroundHeights): the backs of
+    // the ground's faces cannot show.
+    bool aboveGround = false;
 };
 
 class FramePlanner {

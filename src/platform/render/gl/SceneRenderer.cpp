@@ -228,11 +228,12 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             shadowBox = ShadowPixels(lighting.shadow, pass.viewProj, cameraBox, low, high);
         }
         const bool receives = !shadowBox.Empty();
-        const bool culled = !ground || pass.position.y > TopOf(s);
+        const bool culled = !ground || pass.aboveGround || pass.position.y > TopOf(s);
         if (culling != culled) {
-            // From above a tile's highest point only its upper faces can be seen first (a height field), so
-            // the far sides of its hills are skipped instead of shaded and then hidden. Below that, both
-            // faces: a camera that ends up under the ground sees its underside, not the sky.
+            // From above the ground around the camera, or above a tile's highest point, only the upper faces
+            // of a height field can be seen first, so the far sides of its hills are skipped instead of
+            // shaded and then hidden. Otherwise both faces: a camera that ends up under the ground sees its
+            // underside, not the sky.
             if (culled)
                 glEnable(GL_CULL_FACE);
             else
