@@ -11,6 +11,13 @@ namespace {
 
 constexpr float kNoGround = -std::numeric_limits<float>::infinity();
 
+// The square along one axis that holds `v` (clamped to the grid as a float first, so a point far off it
+// cannot overflow the cast); `last` takes a value on a square's far edge to the square before it.
+int Square(float v, float from, float size, int count, bool last = false) {
+    const float at = (v - from) / size;
+    return static_cast<int>(std::clamp(last ? std::ceil(at) - 1.0f : std::floor(at), 0.0f, count - 1.0f));
+}
+
 Registry<GroundHeights>& Live() {
     return Engine::Current().RegistryOf<GroundHeights>();
 }
@@ -45,22 +52,16 @@ HeightSquares GroundHeights::Over(const std::vector<const MeshData*>& meshes, fl
     out.highest.assign(static_cast<size_t>(out.columns) * static_cast<size_t>(out.rows), kNoGround);
     // A triangle reaches into the squares its bounds overlap; one that only touches a square's edge does
     // not count for it (its neighbour across that edge has the same heights there).
-    auto first = [&out](float v, float from, int count) {
-        return static_cast<int>(std::clamp(std::floor((v - from) / out.size), 0.0f, count - 1.0f));
-    };
-    auto last = [&out](float v, float from, int count) {
-        return static_cast<int>(std::clamp(std::ceil((v - from) / out.size) - 1.0f, 0.0f, count - 1.0f));
-    };
     for (const MeshData* mesh : meshes) {
         const std::vector<glm::vec3>& p = mesh->positions;
         for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
             const glm::vec3 &a = p[mesh->indices[i]], &b = p[mesh->indices[i + 1]],
                             &c = p[mesh->indices[i + 2]];
             const float top = std::max({a.y, b.y, c.y});
-            const int c0 = first(std::min({a.x, b.x, c.x}), lo.x, out.columns);
-            const int c1 = std::max(last(std::max({a.x, b.x, c.x}), lo.x, out.columns), c0);
-            const int r0 = first(std::min({a.z, b.z, c.z}), lo.y, out.rows);
-            const int r1 = std::max(last(std::max({a.z, b.z, c.z}), lo.y, out.rows), r0);
+            const int c0 = Square(std::min({a.x, b.x, c.x}), lo.x, out.size, out.columns);
+            const int c1 = std::max(Square(std::max({a.x, b.x, c.x}), lo.x, out.size, out.columns, true), c0);
+            const int r0 = Square(std::min({a.z, b.z, c.z}), lo.y, out.size, out.rows);
+            const int r1 = std::max(Square(std::max({a.z, b.z, c.z}), lo.y, out.size, out.rows, true), r0);
             for (int r = r0; r <= r1; ++r)
                 for (int col = c0; col <= c1; ++col) {
                     float& h = out.highest[static_cast<size_t>(r) * out.columns + col];
@@ -79,12 +80,10 @@ std::optional<float> GroundHeights::HighestNear(glm::vec2 xz, float reach) const
     if (xz.x + reach < s.origin.x || xz.y + reach < s.origin.y || xz.x - reach > end.x ||
         xz.y - reach > end.y)
         return std::nullopt;
-    auto index = [&s](float v, float from, int count) {
-        return static_cast<int>(std::clamp(std::floor((v - from) / s.size), 0.0f, count - 1.0f));
-    };
-    const int c0 = index(xz.x - reach, s.origin.x, s.columns),
-              c1 = index(xz.x + reach, s.origin.x, s.columns);
-    const int r0 = index(xz.y - reach, s.origin.y, s.rows), r1 = index(xz.y + reach, s.origin.y, s.rows);
+    const int c0 = Square(xz.x - reach, s.origin.x, s.size, s.columns),
+              c1 = Square(xz.x + reach, s.origin.x, s.size, s.columns);
+    const int r0 = Square(xz.y - reach, s.origin.y, s.size, s.rows),
+              r1 = Square(xz.y + reach, s.origin.y, s.size, s.rows);
     float top = kNoGround;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) top = std::max(top, s.highest[static_cast<size_t>(r) * s.columns + c]);
