@@ -112,6 +112,19 @@ TEST(Texture, ReadableCopyWithoutGlIsAnIndependentCopy) {
     EXPECT_EQ(t->GetPixel(0, 0), glm::vec4(10, 20, 30, 255) / 255.0f);
 }
 
+TEST(Texture, UniformColourIsFoundOnlyWhenEveryPixelIsAlikeAndFollowsChanges) {
+    auto fill = sk::Texture::Create(4, 4, {0, 0, 0, 140});
+    EXPECT_EQ(fill->UniformColor(), glm::u8vec4(0, 0, 0, 140));
+    // The last pixel alone differs, and only in its alpha.
+    fill->SetPixel(3, 3, {0, 0, 0, 1});
+    EXPECT_EQ(fill->UniformColor(), std::nullopt);
+    fill->SetPixels(sk::Image(3, 1, {7, 8, 9, 10}));
+    EXPECT_EQ(fill->UniformColor(), glm::u8vec4(7, 8, 9, 10));
+    // The GPU gets white for a picture with no pixels.
+    fill->SetPixels(sk::Image());
+    EXPECT_EQ(fill->UniformColor(), glm::u8vec4(255));
+}
+
 TEST(MeshRendererMaterial, ColourChangesStayOnTheirOwnRenderer) {
     sk::Engine engine;
     auto shared = sk::Material::Create(sk::ShaderKind::Lit, {0.5f, 0.5f, 0.5f, 1});

@@ -259,6 +259,42 @@ TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
     EXPECT_EQ((*shot)->Pixels().At(200, 100), image.At(200, 100));
 }
 
+TEST_P(RenderOnGl, OverlayQuadsOfOneColourShowWhatTheirTextureWouldWithoutReadingIt) {
+    // One colour per texture, so the renderer draws these plain; a picture of two colours between them
+    // must still be read from its texture.
+    auto veil = sk::Texture::Create(4, 4, {0, 0, 255, 128});
+    auto white = sk::Texture::Create(4, 4, {255, 255, 255, 255});
+    auto clear = sk::Texture::Create(4, 4, {255, 255, 255, 0});
+    sk::Image picture(2, 1, {255, 255, 0, 255});
+    picture.Set(1, 0, {0, 255, 255, 255});
+    auto twoColours = sk::Texture::FromImage(picture);
+    twoColours->filter = sk::FilterMode::Point;
+    Frames(1);
+    sk::Draw2D& overlay = module->Overlay();
+    overlay.Begin(sk::Draw2D::Origin::TopLeft);
+    overlay.DrawRect({0, 0, 320, 40}, {1, 0, 0, 1});
+    overlay.DrawTexture({0, 0, 40, 40}, veil);
+    overlay.DrawTexture({40, 0, 40, 40}, white, {0, 1, 0, 1});
+    overlay.DrawTexture({80, 0, 40, 40}, twoColours);
+    overlay.DrawTexture({120, 0, 40, 40}, clear);
+    overlay.DrawRect({160, 0, 40, 40}, {0, 0, 1, 0});
+    overlay.DrawRect({200, 0, 40, 40}, {0, 0, 0, 0.5f});
+    overlay.End();
+    EXPECT_EQ(module->Overlay().Commands().size(), 7u) << "every quad is still recorded";
+    const sk::Image image = module->ReadPixels();
+    auto near = [](const glm::u8vec4& got, const glm::u8vec4& want) {
+        return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(got) - glm::ivec4(want)), glm::ivec4(2)));
+    };
+    const int y = 239 - 20;
+    EXPECT_PRED2(near, image.At(20, y), glm::u8vec4(127, 0, 128, 255)) << "half blue over red";
+    EXPECT_PRED2(near, image.At(60, y), glm::u8vec4(0, 255, 0, 255)) << "the tint times white";
+    EXPECT_EQ(image.At(90, y), glm::u8vec4(255, 255, 0, 255)) << "the picture's left texel";
+    EXPECT_EQ(image.At(110, y), glm::u8vec4(0, 255, 255, 255)) << "the picture's right texel";
+    EXPECT_EQ(image.At(140, y), glm::u8vec4(255, 0, 0, 255)) << "a transparent texture leaves the red";
+    EXPECT_EQ(image.At(180, y), glm::u8vec4(255, 0, 0, 255)) << "a transparent tint leaves the red";
+    EXPECT_PRED2(near, image.At(220, y), glm::u8vec4(128, 0, 0, 255)) << "a half-black dim";
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, RenderOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),
                          [](const auto& info) { return info.param == sk::GlApi::Desktop ? "Gl33" : "Es30"; });
 

@@ -48,6 +48,23 @@ glm::vec4 Texture::GetPixel(int x, int y) const {
     return glm::vec4(image_.At(x, y)) / 255.0f;
 }
 
+std::optional<glm::u8vec4> Texture::UniformColor() const {
+    if (uniformVersion_ == version_) return uniform_;
+    uniformVersion_ = version_;
+    uniform_.reset();
+    if (image_.Empty()) {
+        uniform_ = glm::u8vec4(255);
+        return uniform_;
+    }
+    const std::vector<uint8_t>& px = image_.rgba;
+    // Most pictures differ within their first row, so the scan is short unless the texture is a fill.
+    for (size_t i = 4; i < px.size(); i += 4)
+        if (!std::equal(px.begin(), px.begin() + 4, px.begin() + static_cast<std::ptrdiff_t>(i)))
+            return uniform_;
+    uniform_ = glm::u8vec4(px[0], px[1], px[2], px[3]);
+    return uniform_;
+}
+
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
     image_.Set(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
     ++version_;

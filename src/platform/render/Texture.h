@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ public:
     WrapMode wrap = WrapMode::Repeat;
     std::string name;
 
+    // The one colour of every pixel, when they are all alike (a solid fill, or an empty picture's white,
+    // which is what the GPU gets for it); what sampling the texture anywhere returns. Kept until the pixels
+    // change.
+    std::optional<glm::u8vec4> UniformColor() const;
+
     // Bumped by every pixel change; the GPU copy follows it.
     uint64_t Version() const { return version_; }
     // Internal: the GL backend's upload state.
@@ -65,6 +71,8 @@ public:
 private:
     Image image_;
     uint64_t version_ = 1;
+    mutable uint64_t uniformVersion_ = 0;  // the version uniform_ was found for; 0: not yet
+    mutable std::optional<glm::u8vec4> uniform_;
     std::unique_ptr<gl::GpuTexture> gpu_;
 };
 

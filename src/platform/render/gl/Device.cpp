@@ -204,7 +204,7 @@ struct Device::Slot {
                 if (slot.program.id) glDeleteProgram(slot.program.id);
             for (const auto& slot : d.skies_)
                 if (slot.program.id) glDeleteProgram(slot.program.id);
-            for (GLuint p : {d.flat.id, d.particle.id, d.quad.id, d.blit.id})
+            for (GLuint p : {d.flat.id, d.particle.id, d.quad.id, d.plainQuad.id, d.blit.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -361,6 +361,12 @@ const QuadProgram& Device::Quad() {
                               p.projection = glGetUniformLocation(p.id, "uProjection");
                               p.texture = SamplerOnUnitZero(p.id, "uTexture");
                           });
+}
+
+const QuadProgram& Device::PlainQuad() {
+    return LinkOnFirstUse(plainQuad, plainQuadTried_, shaders::kQuadVertex, shaders::kPlainQuadFragment,
+                          "plain 2-D",
+                          [](QuadProgram& p) { p.projection = glGetUniformLocation(p.id, "uProjection"); });
 }
 
 const BlitProgram& Device::Blit() {

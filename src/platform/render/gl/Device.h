@@ -98,6 +98,7 @@ public:
     }
     const ParticleProgram& Particle();
     const QuadProgram& Quad();
+    const QuadProgram& PlainQuad();  // the same vertices, the vertex colour alone
     const BlitProgram& Blit();
 
     // Uploads when missing or stale. Null for a mesh without triangles.
@@ -126,7 +127,7 @@ private:
     std::array<Baked<SkyProgram>, 2> skies_;
     uint64_t bakeClock_ = 0;
     ParticleProgram particle;
-    QuadProgram quad;
+    QuadProgram quad, plainQuad;
     BlitProgram blit;
     struct Slot;
     bool Init();
@@ -135,7 +136,8 @@ private:
     bool MakeShadowMap();
     bool failed_ = false;
     bool sampledFailed_ = false;  // logged once
-    bool texturedTried_ = false, particleTried_ = false, quadTried_ = false, blitTried_ = false;
+    bool texturedTried_ = false, particleTried_ = false, quadTried_ = false, plainQuadTried_ = false,
+         blitTried_ = false;
 };
 
 }  // namespace sk::gl

@@ -30,6 +30,24 @@ bool SameClip(const Draw2DCommand& a, const Draw2DCommand& b) {
     return a.clip.has_value() == b.clip.has_value() && (!a.clip || *a.clip == *b.clip);
 }
 
+ShownQuad ShownOf(const Draw2DCommand& c) {
+    const glm::vec4& col = c.quad.color;
+    const glm::u8vec4 tint(ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a));
+    const Texture* texture = c.quad.texture.get();
+    const std::optional<glm::u8vec4> uniform = texture ? texture->UniformColor() : glm::u8vec4(255);
+    if (!uniform) return {&c, texture, tint};
+    auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    return {&c,
+            nullptr,
+            {times(tint.r, uniform->r), times(tint.g, uniform->g), times(tint.b, uniform->b),
+             times(tint.a, uniform->a)}};
+}
+
+// Blending with a source alpha of zero leaves colour and alpha as they were.
+bool Invisible(const ShownQuad& s) {
+    return s.color.a == 0;
+}
+
 // The clip rectangle (pass coordinates) as window pixels.
 void ApplyClip(const glm::mat4& projection, const Draw2DCommand& c, const Rect& viewport) {
     if (!c.clip) {
@@ -72,40 +90,51 @@ void Draw2DRenderer::Flush(const glm::mat4& projection, const std::optional<Rect
     glBindVertexArray(device->quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, device->quadVbo);
 
+    shown_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const ShownQuad shown = ShownOf(commands[i]);
+        if (!Invisible(shown)) shown_.push_back(shown);
+    }
     constexpr size_t kChunk = 16384;  // quads reachable by 16-bit indices
-    device->EnsureQuadIndices(static_cast<int>(std::min(count, kChunk)));
+    device->EnsureQuadIndices(static_cast<int>(std::min(shown_.size(), kChunk)));
     glBindVertexArray(device->quadVao);
-    for (size_t first = 0; first < count; first += kChunk) {
-        const size_t n = std::min(kChunk, count - first);
+    const QuadProgram* bound = &device->Quad();
+    for (size_t first = 0; first < shown_.size(); first += kChunk) {
+        const size_t n = std::min(kChunk, shown_.size() - first);
         vertices_.resize(n * 4 * sizeof(QuadVertex));
         auto* out = reinterpret_cast<QuadVertex*>(vertices_.data());
         for (size_t i = 0; i < n; ++i) {
-            const Draw2DCommand& c = commands[first + i];
+            const ShownQuad& s = shown_[first + i];
             glm::vec2 corners[4], uvs[4];
-            Draw2D::Corners(c.quad, c.yDown, corners, uvs);
-            const glm::vec4& col = c.quad.color;
-            const uint8_t rgba[4] = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
+            Draw2D::Corners(s.command->quad, s.command->yDown, corners, uvs);
             for (int k = 0; k < 4; ++k) {
                 QuadVertex& v = *out++;
                 v.position[0] = corners[k].x;
                 v.position[1] = corners[k].y;
                 v.uv[0] = uvs[k].x;
                 v.uv[1] = uvs[k].y;
-                std::memcpy(v.color, rgba, 4);
+                std::memcpy(v.color, &s.color[0], 4);
             }
         }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size()), vertices_.data(),
                      GL_STREAM_DRAW);
-        // Runs of quads with the same texture and clip share one draw call.
+        // Runs of quads with the same texture (or all plain) and clip share one draw call.
         size_t runStart = 0;
         while (runStart < n) {
-            const Draw2DCommand& head = commands[first + runStart];
+            const ShownQuad& head = shown_[first + runStart];
             size_t runEnd = runStart + 1;
-            while (runEnd < n && commands[first + runEnd].quad.texture == head.quad.texture &&
-                   SameClip(commands[first + runEnd], head))
+            while (runEnd < n && shown_[first + runEnd].texture == head.texture &&
+                   SameClip(*shown_[first + runEnd].command, *head.command))
                 ++runEnd;
-            ApplyClip(projection, head, viewport);
-            device->Prepare(head.quad.texture.get());
+            const QuadProgram* program = head.texture ? &device->Quad() : &device->PlainQuad();
+            if (!program->id) program = &device->Quad();  // the textured one draws plain quads as well
+            if (program != bound) {
+                glUseProgram(program->id);
+                glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(projection));
+                bound = program;
+            }
+            ApplyClip(projection, *head.command, viewport);
+            device->Prepare(head.texture);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6), GL_UNSIGNED_SHORT,
                            reinterpret_cast<void*>(runStart * 6 * sizeof(uint16_t)));
             runStart = runEnd;

@@ -12,9 +12,18 @@
 
 namespace sk {
 struct Draw2DCommand;
-}
+class Texture;
+}  // namespace sk
 
 namespace sk::gl {
+
+// What a quad puts on screen: its colour in bytes, with the texture's own colour folded in when sampling it
+// anywhere gives one colour (then no texture is read at all).
+struct ShownQuad {
+    const Draw2DCommand* command;
+    const Texture* texture;  // null: drawn plain
+    glm::u8vec4 color;
+};
 
 class Draw2DRenderer {
 public:
@@ -23,6 +32,7 @@ public:
                const Draw2DCommand* commands, size_t count);
 
 private:
+    std::vector<ShownQuad> shown_;
     std::vector<uint8_t> vertices_;
 };
 

@@ -255,6 +255,14 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+// A quad of one colour (no texture, or a texture whose pixels are all alike, folded into the vertex
+// colour): a full-screen dim costs its blend alone, not a texture fetch per pixel as well.
+inline constexpr const char* kPlainQuadFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // Copies a texture into a render target of its size.
 inline constexpr const char* kBlitVertex = R"(
 void main() {
