@@ -221,6 +221,22 @@ TEST_P(RenderOnGl, ASkyChangedBetweenFramesIsDrawnAsChanged) {
     }
 }
 
+TEST_P(RenderOnGl, TheSunShinesWhereTheLightComesFromAndItsGlowFadesWithTheAngle) {
+    // Looking back along the light (which points down 50 degrees, turned 30): the sun is in the middle.
+    camera->GetTransform().SetEulerAngles({-50, 210, 0});
+    const sk::Image image = Frames(1);
+    const glm::u8vec4 disc = image.At(160, 120);
+    EXPECT_GT(std::min({disc.r, disc.g, disc.b}), 235) << "the disc " << Describe(disc);
+    // Along the row through the sun, every step away is darker, the near ones by the tight glow.
+    int previous = disc.r + disc.g + disc.b;
+    for (const int offset : {12, 30, 60, 110}) {
+        const glm::u8vec4 p = image.At(160 + offset, 120);
+        const int brightness = p.r + p.g + p.b;
+        EXPECT_LT(brightness, previous) << offset << " pixels off: " << Describe(p);
+        previous = brightness;
+    }
+}
+
 TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
     // A picture whose lower row is yellow and upper row magenta, drawn in the top-left corner of a y-down
     // pass.

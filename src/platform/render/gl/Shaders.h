@@ -173,9 +173,13 @@ void main() {
     vec3 sky = mix(kHorizon, kZenith, sqrt(clamp(h, 0.0, 1.0)));
     float band = exp(-abs(h) * 10.0);
     sky = mix(sky, mix(kHorizon, vec3(1.0), 0.3), kParams.z * band);
-    float s = dot(d, kSunDir);
+    float s = max(dot(d, kSunDir), 0.0);
     float disc = smoothstep(kParams.x - 0.0006, kParams.x + 0.0006, s);
-    float glow = pow(max(s, 0.0), 48.0) * 0.4 + pow(max(s, 0.0), 6.0) * 0.12;
+    // The glow's powers by squaring: pow() is a logarithm and an exponential per pixel.
+    float s2 = s * s;
+    float s6 = s2 * s2 * s2;
+    float s24 = s6 * s6 * s6 * s6;
+    float glow = s24 * s24 * 0.4 + s6 * 0.12;
     sky += kSunColor * (disc + glow);
     if (kParams.y > 0.0 && h > 0.0) {
         vec2 uv = d.xz / (h + 0.15) * (2.5 * kParams.w) + vCloudOffset;
