@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Light.h"
@@ -234,6 +235,37 @@ TEST_P(RenderOnGl, TheSunShinesWhereTheLightComesFromAndItsGlowFadesWithTheAngle
         const int brightness = p.r + p.g + p.b;
         EXPECT_LT(brightness, previous) << offset << " pixels off: " << Describe(p);
         previous = brightness;
+    }
+}
+
+TEST_P(RenderOnGl, AWorldAtAStandstillIsDrawnOnceAndThenShownFromItsKeptPicture) {
+    sk::Time::SetTimeScale(0.0f);
+    const sk::Image drawn = Frames(1);
+    EXPECT_GT(module->DrawCalls(), 0u);
+    Frames(1);
+    EXPECT_EQ(module->DrawCalls(), 0u) << "the kept picture, not the world";
+    // The overlay goes over the kept picture and never into it.
+    module->Overlay().Begin(sk::Draw2D::Origin::TopLeft);
+    module->Overlay().DrawRect({0, 0, 40, 40}, {1, 0, 1, 1});
+    module->Overlay().End();
+    const sk::Image withOverlay = module->ReadPixels();
+    EXPECT_EQ(withOverlay.At(20, 239 - 20), glm::u8vec4(255, 0, 255, 255));
+    const sk::Image kept = Frames(1);
+    EXPECT_EQ(module->DrawCalls(), 0u);
+    EXPECT_EQ(kept.rgba, drawn.rgba) << "the same pixels as the frame that was drawn";
+
+    // Something moved while time stood still: the world is drawn again, where it now is.
+    red->GetTransform().SetPosition({3, 2, 0});
+    const sk::Image moved = Frames(1);
+    EXPECT_GT(module->DrawCalls(), 0u);
+    EXPECT_TRUE(Reddish(At(moved, camera->WorldToScreenPoint({3, 2, 0}))));
+    EXPECT_FALSE(Reddish(At(moved, camera->WorldToScreenPoint({0, 2, 0}))));
+
+    // Time runs again: every frame is drawn.
+    sk::Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 2; ++i) {
+        Frames(1);
+        EXPECT_GT(module->DrawCalls(), 0u) << "frame " << i;
     }
 }
 

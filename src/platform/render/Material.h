@@ -48,6 +48,9 @@ public:
     void SetVector(const std::string& property, const glm::vec4& value);
     glm::vec4 GetVector(const std::string& property, const glm::vec4& fallback = glm::vec4(0.0f)) const;
     bool HasVector(const std::string& property) const;
+    // Every named value, in the order first set.
+    const std::vector<std::pair<std::string, float>>& Floats() const { return floats_; }
+    const std::vector<std::pair<std::string, glm::vec4>>& Vectors() const { return vectors_; }
 
 private:
     std::vector<std::pair<std::string, float>> floats_;

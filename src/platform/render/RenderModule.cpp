@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/gl/Device.h"
 #include "platform/render/gl/SceneRenderer.h"
+#include "platform/render/gl/StillFrame.h"
 
 namespace sk {
 
@@ -21,6 +23,11 @@ struct RenderModule::Scratch {
     render::FramePlanner planner;
     gl::ShadowPass shadow;
     gl::SceneRenderer scene;
+    gl::StillFrame still;
+    // The clouds' clock: the real time that passed while time was not standing still, so they neither
+    // drift under a kept picture nor jump when the world moves again.
+    double cloudClock = 0.0;
+    std::optional<double> lastUnscaled;
 };
 
 RenderModule::RenderModule()
@@ -55,7 +62,6 @@ gl::FrameLighting CurrentLighting() {
         l.fog = {1.0f, end, 1.0f / (end - start)};
     }
     l.fogColor = glm::vec3(look.fogColor);
-    l.time = Engine::Exists() ? static_cast<float>(Engine::Current().Clock().unscaledTime) : 0.0f;
     return l;
 }
 
@@ -71,6 +77,23 @@ void RenderModule::Render() {
     if (!device) return;
 
     gl::FrameLighting lighting = CurrentLighting();
+    // While time stands still the clouds hold too, so the world's picture can be kept (see StillFrame.h).
+    const bool standstill = Engine::Current().Clock().timeScale == 0.0f;
+    const double now = Engine::Current().Clock().unscaledTime;
+    if (scratch_->lastUnscaled && !standstill) scratch_->cloudClock += now - *scratch_->lastUnscaled;
+    scratch_->lastUnscaled = now;
+    lighting.time = static_cast<float>(scratch_->cloudClock);
+    uint64_t fingerprint = 0;
+    if (standstill) {
+        fingerprint = gl::FrameFingerprint(scratch_->planner, lighting, Screen::Width(), Screen::Height(),
+                                           settings_.flatShading);
+        if (scratch_->still.Show(fingerprint, Screen::Width(), Screen::Height())) {
+            glFlush();
+            return;
+        }
+    } else {
+        scratch_->still.Drop();
+    }
     if (!settings_.flatShading)
         lighting.shadow = scratch_->shadow.Draw(*device, scratch_->planner.Renderers(), lighting.hasLight,
                                                 lighting.lightDir);
@@ -95,6 +118,7 @@ void RenderModule::Render() {
     for (const render::CameraPass& pass : scratch_->planner)
         drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
     if (sampled) device->ResolveSampledTarget();
+    if (standstill) scratch_->still.Keep(fingerprint, Screen::Width(), Screen::Height());
     // A software rasterizer starts on the world only now, while the 2-D overlay is walked and submitted,
     // instead of at the swap.
     glFlush();
