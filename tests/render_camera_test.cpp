@@ -223,6 +223,49 @@ TEST_F(HeadlessCulling, CamerasAreRecordedInDepthOrderWithTheirOwnMasks) {
     EXPECT_EQ(cams[1].ObjectNames(), (std::vector<std::string>{"world", "panel"}));
 }
 
+struct CoverCase {
+    const char* name;
+    sk::Rect firstRect;
+    sk::CameraClearFlags laterClear;
+    sk::Rect laterRect;
+    bool firstHidden;
+};
+
+class CameraCover : public HeadlessCulling, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CameraCover, ACameraIsLeftUndrawnOnlyWhenALaterOneClearsEveryPixelOfIt) {
+    const CoverCase& c = GetParam();
+    camera->rect = c.firstRect;
+    auto* later = sk::GameObject::Create("later cam")->AddComponent<sk::Camera>();
+    later->depth = 1.0f;
+    later->clearFlags = c.laterClear;
+    later->rect = c.laterRect;
+    Put("box", {0, 0, 10});
+    engine->RunFrame(1.0f / 60.0f);
+    const auto& cams = render->LastFrame().cameras;
+    ASSERT_EQ(cams.size(), 2u);
+    EXPECT_EQ(cams[0].hidden, c.firstHidden) << c.name;
+    EXPECT_EQ(cams[0].ObjectNames(), std::vector<std::string>{"box"}) << "still planned and logged";
+    EXPECT_FALSE(cams[1].hidden) << "nothing is drawn after the last camera";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CameraCover,
+    ::testing::Values(
+        CoverCase{"SkyOverAll", {0, 0, 1, 1}, sk::CameraClearFlags::Skybox, {0, 0, 1, 1}, true},
+        CoverCase{"ColourOverAll", {0, 0, 1, 1}, sk::CameraClearFlags::SolidColor, {0, 0, 1, 1}, true},
+        CoverCase{"DepthOnlyOverAll", {0, 0, 1, 1}, sk::CameraClearFlags::Depth, {0, 0, 1, 1}, false},
+        CoverCase{"NoClearOverAll", {0, 0, 1, 1}, sk::CameraClearFlags::Nothing, {0, 0, 1, 1}, false},
+        CoverCase{"SkyOverHalf", {0, 0, 1, 1}, sk::CameraClearFlags::Skybox, {0, 0, 0.5f, 1}, false},
+        CoverCase{
+            "SkyOverAnInset", {0.25f, 0.25f, 0.5f, 0.5f}, sk::CameraClearFlags::Skybox, {0, 0, 1, 1}, true},
+        CoverCase{"SkyOverlappingAnInset",
+                  {0.25f, 0.25f, 0.5f, 0.5f},
+                  sk::CameraClearFlags::Skybox,
+                  {0.5f, 0, 0.5f, 1},
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HeadlessCulling, ParticleEffectsAreDrawnOnlyWhileTheyHaveParticles) {
     auto* o = sk::GameObject::Create("fx");
     o->GetTransform().SetPosition({0, 0, 20});

@@ -30,6 +30,7 @@ struct CameraDraw {
     size_t particles = 0;
     size_t opaqueHandOff = 0;  // the pass's (see CameraPass)
     bool aboveGround = false;  // the pass's (see CameraPass)
+    bool hidden = false;       // the pass's (see CameraPass): planned but not drawn
 
     bool Drew(const std::string& objectName) const;
     std::vector<std::string> ObjectNames() const;

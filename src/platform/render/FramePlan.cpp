@@ -16,6 +16,15 @@
 namespace sk::render {
 namespace {
 
+bool ClearsColour(CameraClearFlags clear) {
+    return clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
 const Material& DefaultMaterial() {
     static const Material white(ShaderKind::Lit, glm::vec4(1.0f));
     return white;
@@ -112,6 +121,15 @@ void FramePlanner::Plan(DrawLog& log) {
         CameraDraw& record = log.cameras[passCount_];
         PlanCamera(*cameras_[i], passes_[passCount_], record);
         ++passCount_;
+    }
+    // A cut-away camera over the whole window (a finish view over the chase view) would otherwise have the
+    // window drawn twice, the first time for nothing.
+    for (size_t i = 0; i < passCount_; ++i) {
+        CameraPass& pass = passes_[i];
+        pass.hidden = false;
+        for (size_t j = i + 1; j < passCount_ && !pass.hidden; ++j)
+            pass.hidden = ClearsColour(passes_[j].clear) && Contains(passes_[j].pixelRect, pass.pixelRect);
+        log.cameras[i].hidden = pass.hidden;
     }
 }
 

@@ -51,6 +51,8 @@ struct CameraPass {
     // The camera and its near plane are above all the ground around it (see GroundHeights): the backs of
     // the ground's faces cannot show.
     bool aboveGround = false;
+    // A later camera clears the colour of every pixel this one covers, so nothing it draws would show.
+    bool hidden = false;
 };
 
 class FramePlanner {

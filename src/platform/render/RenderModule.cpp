@@ -116,7 +116,7 @@ void RenderModule::Render() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (const render::CameraPass& pass : scratch_->planner)
-        drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
+        if (!pass.hidden) drawCalls_ += scratch_->scene.Draw(*device, pass, lighting, settings_.flatShading);
     if (sampled) device->ResolveSampledTarget();
     if (standstill) scratch_->still.Keep(fingerprint, Screen::Width(), Screen::Height());
     // A software rasterizer starts on the world only now, while the 2-D overlay is walked and submitted,
