@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 
@@ -31,6 +32,19 @@ TEST(Transform, EulerOrderIsRollThenPitchThenYaw) {
     ExpectNear(pitchDown * glm::vec3(0, 0, 1), {0, -1, 0});
     // Roll is applied first, so a rolled and yawed plane keeps its nose on the yaw heading.
     ExpectNear(sk::QuatFromEuler({0, 90, 45}) * glm::vec3(0, 0, 1), {1, 0, 0});
+}
+
+TEST(Transform, TurningByNothingLeavesTheRotationExactlyAsItWas) {
+    // A spinner turned by its rate times a frozen clock's zero step must stay put to the last bit: a world
+    // at a standstill is drawn once only while nothing in it changes.
+    sk::Engine engine;
+    sk::Transform& t = sk::GameObject::Create("fan")->GetTransform();
+    for (int frame = 0; frame < 400; ++frame) {
+        t.Rotate({0.0f, 0.0f, 13.7f});
+        const glm::quat before = t.LocalRotation();
+        t.Rotate({0.0f, 0.0f, 0.0f});
+        ASSERT_EQ(t.LocalRotation(), before) << "after " << frame + 1 << " turns";
+    }
 }
 
 TEST(Transform, ParentingKeepsWorldPoseAndChildrenFollow) {

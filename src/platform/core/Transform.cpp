@@ -168,6 +168,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
+    // Renormalising a turn by nothing can still move the last bits, so a spinner on a stopped clock would
+    // never be still.
+    if (eulerDegrees == glm::vec3(0.0f)) return;
     SetLocalRotation(localRotation_ * QuatFromEuler(eulerDegrees));
 }
 
