@@ -11,6 +11,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Context.h"
+#include "platform/render/gl/TextureCopy.h"
 
 namespace sk::gl {
 namespace {
@@ -40,6 +41,15 @@ struct Hasher {
         for (const auto& [name, v] : m->Vectors()) Add(v);
     }
 };
+
+// The whole of one framebuffer's colour into another of the same size; the window's is bound after.
+void CopyColor(unsigned from, unsigned to, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 }  // namespace
 
@@ -92,11 +102,7 @@ bool StillFrame::Show(uint64_t fingerprint, int width, int height) {
     if (!kept_ || generation_ != ContextGeneration() || fingerprint != fingerprint_ || width != width_ ||
         height != height_)
         return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CopyColor(framebuffer_, 0, width, height);
     return true;
 }
 
@@ -105,20 +111,11 @@ void StillFrame::Keep(uint64_t fingerprint, int width, int height) {
         // The objects went with the old context.
         texture_ = framebuffer_ = 0;
         width_ = height_ = 0;
-        generation_ = ContextGeneration();
     }
     if (!texture_ || width != width_ || height != height_) {
         Drop();
         generation_ = ContextGeneration();
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        const bool complete = MakeColorTarget(width, height, texture_, framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
             Drop();
@@ -127,11 +124,7 @@ void StillFrame::Keep(uint64_t fingerprint, int width, int height) {
         width_ = width;
         height_ = height;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CopyColor(0, framebuffer_, width, height);
     fingerprint_ = fingerprint;
     kept_ = true;
 }
