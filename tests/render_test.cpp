@@ -2,6 +2,7 @@
 // and checks on the pixels read back. Runs with both the desktop and the ES flavour of the shaders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "art/Effects.h"
+#include "art/Props.h"
 #include "art/Skies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +28,7 @@
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "platform/render/gl/GpuResources.h"
 
 namespace sk {
 void PrintTo(GlApi api, std::ostream* os) {
@@ -341,6 +344,40 @@ TEST_P(RenderOnGl, OverlayQuadsOfOneColourShowWhatTheirTextureWouldWithoutReadin
     EXPECT_EQ(image.At(140, y), glm::u8vec4(255, 0, 0, 255)) << "a transparent texture leaves the red";
     EXPECT_EQ(image.At(180, y), glm::u8vec4(255, 0, 0, 255)) << "a transparent tint leaves the red";
     EXPECT_PRED2(near, image.At(220, y), glm::u8vec4(128, 0, 0, 255)) << "a half-black dim";
+}
+
+TEST_P(RenderOnGl, AFacetedMeshLaidOutForFlatShadingLooksAsWithAVertexPerCorner) {
+    // The same rock twice: as built, which the upload lays out for flat shading, and with one normal of
+    // each face off by a hair, which keeps its three vertices per face and the smooth programs.
+    red->SetActive(false);
+    camera->clearFlags = sk::CameraClearFlags::SolidColor;  // no drifting clouds between the two
+    camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    const sk::MeshData rock = art::Rock(2.5f, 7u, {0.9f, 0.55f, 0.25f, 1.0f});
+    sk::MeshData perCorner = rock;
+    for (size_t i = 0; i < perCorner.normals.size(); i += 3)
+        perCorner.normals[i] = glm::normalize(perCorner.normals[i] + glm::vec3(1e-4f, 0.0f, 0.0f));
+    auto* object = sk::GameObject::Create("rock");
+    object->GetTransform().SetPosition({0, 2, 0});
+    const auto laidMesh = sk::Mesh::Create(rock);
+    auto* renderer =
+        object->AddComponent<sk::MeshRenderer>(laidMesh, sk::Material::Create(sk::ShaderKind::Lit));
+    const sk::Image laid = Frames(2);
+    ASSERT_TRUE(laidMesh->Gpu().flatFaces) << "the rock went up in the flat-face layout";
+    const auto cornerMesh = sk::Mesh::Create(perCorner);
+    renderer->mesh = cornerMesh;
+    const sk::Image corners = Frames(2);
+    ASSERT_FALSE(cornerMesh->Gpu().flatFaces);
+
+    int rockPixels = 0, worst = 0;
+    for (int y = 0; y < laid.height; ++y)
+        for (int x = 0; x < laid.width; ++x) {
+            const glm::ivec4 a(laid.At(x, y)), b(corners.At(x, y));
+            const glm::ivec4 d = glm::abs(a - b);
+            worst = std::max({worst, d.r, d.g, d.b});
+            rockPixels += a.r > 80 && a.r > a.g + 20 && a.g > a.b + 20;
+        }
+    EXPECT_GT(rockPixels, 1500) << "the rock is in view";
+    EXPECT_LE(worst, 3) << "each face keeps its own light and colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, RenderOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),

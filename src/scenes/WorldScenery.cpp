@@ -57,7 +57,10 @@ SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
                            glm::translate(m, glm::vec3(0.0f, 0.5f * size.y, 0.0f)));
     }
     for (const auto& [kind, transforms] : byKind) {
-        const sk::MeshData model = art::ModelOf(kind);
+        sk::MeshData model = art::ModelOf(kind);
+        // Their material has no texture, and per-face texture coordinates would keep apart the corners that
+        // faceted props share once laid out for flat shading.
+        model.uvs.clear();
         meshes.props.push_back({art::NameOf(kind), sk::MergeBatch(model, transforms, kSceneryChunk),
                                 sk::MergeBatch(FarForm(model), transforms, kSceneryChunk)});
     }

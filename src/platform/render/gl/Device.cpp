@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/CloudNoise.h"
+#include "platform/render/FlatFaces.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
@@ -80,6 +82,9 @@ GLuint Link(const char* vs, const char* fs, const char* label, const char* defin
     }
     return program;
 }
+
+// Metres; see Prepare(const Mesh&).
+constexpr float kFlatFaceLongestEdge = 8.0f;
 
 struct PackedVertex {
     float position[3];
@@ -197,9 +202,10 @@ struct Device::Slot {
         if (!device) return;
         const Device& d = *device;
         if (generation == ContextGeneration()) {
-            for (const auto& row : d.meshes)
-                for (const MeshProgram& p : row)
-                    if (p.id) glDeleteProgram(p.id);
+            for (const auto& faces : d.meshes)
+                for (const auto& row : faces)
+                    for (const MeshProgram& p : row)
+                        if (p.id) glDeleteProgram(p.id);
             for (const auto& slot : d.grounds_)
                 if (slot.program.id) glDeleteProgram(slot.program.id);
             for (const auto& slot : d.skies_)
@@ -239,7 +245,8 @@ void Device::Destroy() {
 }
 
 bool Device::Init() {
-    const bool built = BuildMeshes(false);
+    BuildMeshes(false, false);
+    const bool built = meshes[0][0][0].id && meshes[0][0][1].id;
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     if (!built || !flat.id) return false;
     flat.model = glGetUniformLocation(flat.id, "uModel");
@@ -287,26 +294,19 @@ bool Device::Init() {
     return glGetError() == GL_NO_ERROR;
 }
 
-bool Device::BuildMeshes(bool textured) {
-    static constexpr const char* kMeshDefines[2][2] = {
-        {"", "#define RECEIVES_SHADOW 1\n"},
-        {"#define TEXTURED 1\n", "#define TEXTURED 1\n#define RECEIVES_SHADOW 1\n"}};
-    bool built = true;
+void Device::BuildMeshes(bool flatFaces, bool textured) {
+    if (meshesTried_[flatFaces][textured]) return;
+    meshesTried_[flatFaces][textured] = true;
     for (int shadowed = 0; shadowed < 2; ++shadowed) {
-        MeshProgram& p = meshes[textured][shadowed];
-        p.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", kMeshDefines[textured][shadowed],
+        const std::string defines = std::string(flatFaces ? "#define FLAT_FACES 1\n" : "") +
+                                    (textured ? "#define TEXTURED 1\n" : "") +
+                                    (shadowed ? "#define RECEIVES_SHADOW 1\n" : "") + shaders::kFaceQualifier;
+        MeshProgram& p = meshes[flatFaces][textured][shadowed];
+        p.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", defines.c_str(),
                     shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
         if (p.id) LocateMesh(p);
-        built = built && p.id;
     }
     glUseProgram(0);
-    return built;
-}
-
-void Device::BuildTexturedMeshes() {
-    if (texturedTried_) return;
-    texturedTried_ = true;
-    BuildMeshes(true);
 }
 
 std::string Device::Constants(const char* const* names, size_t count, const std::vector<glm::vec4>& values) {
@@ -489,7 +489,7 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     Release(gpu);
     gpu.generation = ContextGeneration();
     gpu.version = m.Version();
-    const size_t n = data.positions.size();
+    size_t n = data.positions.size();
     if (n == 0 && m.TriangleCount() > 0) {
         log::Error(
             "mesh '{}' is not drawn: no vertices for its {} triangles (its data went to the GPU of an "
@@ -504,19 +504,29 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
         return nullptr;
     }
 
+    // Faceted props (trees, rocks, houses, boats) have three vertices of their own per triangle; laid out
+    // for flat interpolation they need about one. Only small faces: what still varies across a face (the
+    // fog, worked out per vertex) would show as steps on a large one.
+    std::optional<MeshData> flatLayout = FlatFaceLayout(data, kFlatFaceLongestEdge);
+    if (flatLayout && flatLayout->VertexCount() * 4 > n * 3) flatLayout.reset();
+    const MeshData& source = flatLayout ? *flatLayout : data;
+    gpu.flatFaces = flatLayout.has_value();
+    n = source.positions.size();
+
     std::vector<PackedVertex> vertices(n);
     for (size_t i = 0; i < n; ++i) {
         PackedVertex& v = vertices[i];
-        const glm::vec3& p = data.positions[i];
-        const glm::vec3 normal = i < data.normals.size() ? data.normals[i] : glm::vec3(0, 1, 0);
-        const glm::vec2 uv = i < data.uvs.size() ? data.uvs[i] : glm::vec2(0.0f);
-        const glm::vec4 c = i < data.colors.size() ? data.colors[i] : glm::vec4(1.0f);
+        const glm::vec3& p = source.positions[i];
+        const glm::vec3 normal = i < source.normals.size() ? source.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < source.uvs.size() ? source.uvs[i] : glm::vec2(0.0f);
+        const glm::vec4 c = i < source.colors.size() ? source.colors[i] : glm::vec4(1.0f);
         v = {{p.x, p.y, p.z},
              {normal.x, normal.y, normal.z},
              {uv.x, uv.y},
              {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}};
     }
-    const size_t indexCount = data.indices.size() / 3 * 3;
+    const std::vector<uint32_t>& indices = source.indices;
+    const size_t indexCount = indices.size() / 3 * 3;
     gpu.shortIndices = n <= 65535;
 
     glGenVertexArrays(1, &gpu.vao);
@@ -529,11 +539,11 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
     if (gpu.shortIndices) {
         std::vector<uint16_t> shorts(indexCount);
-        for (size_t i = 0; i < indexCount; ++i) shorts[i] = static_cast<uint16_t>(data.indices[i]);
+        for (size_t i = 0; i < indexCount; ++i) shorts[i] = static_cast<uint16_t>(indices[i]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 2), shorts.data(),
                      GL_STATIC_DRAW);
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), data.indices.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * 4), indices.data(),
                      GL_STATIC_DRAW);
     }
     constexpr GLsizei stride = sizeof(PackedVertex);

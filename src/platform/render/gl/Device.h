@@ -61,9 +61,10 @@ public:
     // Frees every GL object of the current engine's device (the context must still be current).
     static void Destroy();
 
-    // Mesh programs by [textured][receives the shadow]: materials with a main texture or not, drawn where the
-    // plane's shadow may fall or not. The textured pair is built by BuildTexturedMeshes (id 0 until then).
-    MeshProgram meshes[2][2];
+    // Mesh programs by [flat faces][textured][receives the shadow]: meshes uploaded in the flat-face layout
+    // or not, materials with a main texture or not, drawn where the plane's shadow may fall or not. Only the
+    // smooth untextured pair is built up front, the others by BuildMeshes (id 0 until then).
+    MeshProgram meshes[2][2][2];
     // The ground's forms: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
     static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
     FlatProgram flat;
@@ -82,7 +83,7 @@ public:
     // The driver compiles code for every program it links, which costs start-up time and memory, and many
     // runs never draw a textured mesh, a particle, a 2-D quad or a copy: those programs are built when first
     // asked for. One that does not build keeps id 0 (logged once).
-    void BuildTexturedMeshes();
+    void BuildMeshes(bool flatFaces, bool textured);
     // The ground and the sky are built with what their fragments read (colours, bands, light, fog) compiled
     // in as constants: on a software rasterizer every uniform a fragment shader reads costs more than the
     // arithmetic done with it. `constants` comes from Constants() with kGroundConstants or kSkyConstants;
@@ -131,13 +132,12 @@ private:
     BlitProgram blit;
     struct Slot;
     bool Init();
-    bool BuildMeshes(bool textured);
     void MakeCloudTexture();
     bool MakeShadowMap();
     bool failed_ = false;
     bool sampledFailed_ = false;  // logged once
-    bool texturedTried_ = false, particleTried_ = false, quadTried_ = false, plainQuadTried_ = false,
-         blitTried_ = false;
+    bool meshesTried_[2][2] = {};
+    bool particleTried_ = false, quadTried_ = false, plainQuadTried_ = false, blitTried_ = false;
 };
 
 }  // namespace sk::gl

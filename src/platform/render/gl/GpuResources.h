@@ -12,6 +12,8 @@ struct GpuMesh {
     uint64_t version = 0;
     int indexCount = 0;
     bool shortIndices = false;
+    // Uploaded in the flat-face layout (FlatFaces.h), for the FLAT_FACES programs.
+    bool flatFaces = false;
 };
 
 struct GpuTexture {

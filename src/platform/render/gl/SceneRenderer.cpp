@@ -173,26 +173,29 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         glUseProgram(device.flat.id);
         glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     } else {
-        if (std::any_of(items.begin(), items.end(), [](const render::DrawItem& item) {
-                return item.state->material->mainTexture != nullptr;
-            }))
-            device.BuildTexturedMeshes();
-        for (const auto& row : device.meshes) {
-            for (const MeshProgram& program : row) {
-                const MeshProgram* p = &program;
-                if (!p->id) continue;
-                glUseProgram(p->id);
-                glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
-                glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
-                glUniform3fv(p->lightDir, 1, glm::value_ptr(lighting.lightDir));
-                glUniform3fv(p->lightColor, 1, glm::value_ptr(lighting.lightColor));
-                glUniform3fv(p->ambient, 1, glm::value_ptr(lighting.ambient));
-                glUniform3fv(p->fog, 1, glm::value_ptr(lighting.fog));
-                glUniform3fv(p->fogColor, 1, glm::value_ptr(lighting.fogColor));
-                if (p->shadowMatrix >= 0)
-                    glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE,
-                                       glm::value_ptr(lighting.shadow.worldToMap));
-            }
+        // The programs this pass's meshes need, so that each has its frame's values before the first draw.
+        for (const render::DrawItem& item : items) {
+            if (item.state->material->shader == ShaderKind::Terrain) continue;
+            if (const GpuMesh* gpu = device.Prepare(*item.state->mesh))
+                device.BuildMeshes(gpu->flatFaces, item.state->material->mainTexture != nullptr);
+        }
+        for (const auto& faces : device.meshes) {
+            for (const auto& row : faces)
+                for (const MeshProgram& program : row) {
+                    const MeshProgram* p = &program;
+                    if (!p->id) continue;
+                    glUseProgram(p->id);
+                    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+                    glUniform3fv(p->cameraPos, 1, glm::value_ptr(pass.position));
+                    glUniform3fv(p->lightDir, 1, glm::value_ptr(lighting.lightDir));
+                    glUniform3fv(p->lightColor, 1, glm::value_ptr(lighting.lightColor));
+                    glUniform3fv(p->ambient, 1, glm::value_ptr(lighting.ambient));
+                    glUniform3fv(p->fog, 1, glm::value_ptr(lighting.fog));
+                    glUniform3fv(p->fogColor, 1, glm::value_ptr(lighting.fogColor));
+                    if (p->shadowMatrix >= 0)
+                        glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE,
+                                           glm::value_ptr(lighting.shadow.worldToMap));
+                }
         }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, device.shadowTexture);
@@ -271,7 +274,9 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                 glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(s.normalMatrix));
                 if (&m != lastMaterial) SetTerrainMaterial(device, p, m);
             } else {
-                const MeshProgram* wanted = &device.meshes[m.mainTexture ? 1 : 0][shadowed ? 1 : 0];
+                const MeshProgram* wanted =
+                    &device.meshes[gpu->flatFaces ? 1 : 0][m.mainTexture ? 1 : 0][shadowed ? 1 : 0];
+                if (!wanted->id) return false;
                 if (wanted != current) {
                     current = wanted;
                     currentGround = nullptr;

@@ -38,6 +38,16 @@ float SunVisibility() { return 1.0; }
 #endif
 )";
 
+// With FLAT_FACES (a mesh uploaded in the flat-face layout, FlatFaces.h) the colours are taken from each
+// triangle's last vertex, which carries its face's; the texture coordinate is interpolated as usual.
+inline constexpr const char* kFaceQualifier = R"(
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
+)";
+
 // Lit and unlit meshes: lighting and fog are worked out per vertex (cheap on software rasterizers; our
 // large flat surfaces are subdivided so it does not show), the texture per fragment. The fog reaches the
 // fragment folded into the interpolated colour rather than as a uniform: a software rasterizer reads
@@ -45,7 +55,7 @@ float SunVisibility() { return 1.0; }
 // Built twice, with and without TEXTURED: most of our surfaces are vertex-coloured only, and a
 // texture fetch per pixel is the dearest thing a software rasterizer does. Meshes the plane's shadow may fall
 // on are drawn with RECEIVES_SHADOW as well, which keeps the sun's part apart so the fragment can take it
-// away.
+// away; faceted ones with FLAT_FACES (kFaceQualifier goes in front).
 inline constexpr const char* kMeshVertex = R"(
 invariant gl_Position;  // a receiver is drawn by two programs, the depth test matching them
 layout(location = 0) in vec3 aPosition;
@@ -64,13 +74,13 @@ uniform vec4 uColor;
 uniform vec4 uTexST;
 uniform vec3 uFog;
 uniform vec3 uFogColor;
-out vec4 vColor;
+FACE out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
-out vec3 vHaze;  // what the fog adds over the texture
+FACE out vec3 vHaze;  // what the fog adds over the texture
 #endif
 #ifdef RECEIVES_SHADOW
-out vec3 vSun;
+FACE out vec3 vSun;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -99,13 +109,13 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = R"(
-in vec4 vColor;
+FACE in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
-in vec3 vHaze;
+FACE in vec3 vHaze;
 #endif
 #ifdef RECEIVES_SHADOW
-in vec3 vSun;
+FACE in vec3 vSun;
 #endif
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
