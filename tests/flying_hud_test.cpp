@@ -36,8 +36,9 @@ TEST(FlyingHud, EngineFlipBooksKeepChangingTheirPictures) {
         propellerFrames.insert(propeller->sprite);
         lampFrames.insert(lamp->sprite);
     }
-    EXPECT_GT(propellerFrames.size(), 6u) << "a fresh copy of the picture for every frame shown";
-    EXPECT_EQ(lampFrames.size(), 2u) << "sprite mode shows the two pictures themselves";
+    // Sprite mode shows the pictures themselves: no copy through the GPU in flight.
+    EXPECT_EQ(propellerFrames.size(), 6u);
+    EXPECT_EQ(lampFrames.size(), 2u);
 }
 
 }  // namespace

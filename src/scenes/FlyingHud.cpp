@@ -76,14 +76,18 @@ void BuildBanner(sk::GameObject* canvas, FlyingHud& hud) {
     hud.banner = banner;
 }
 
-// Flip-books beside the throttle: a spinning propeller on a UI image (fresh readable copies per frame)
-// and an engine lamp shown through sprite mode.
+// Flip-books beside the throttle: a spinning propeller and an engine lamp, both in sprite mode. In UI-image
+// mode every picture shown is copied through the GPU and read back, and each read-back waits for
+// everything drawn so far: twenty a second in flight stalled a software rasterizer's frames.
 void BuildEngineIndicators(FlyingHud& hud) {
     sk::GameObject* panel = hud.throttle->GetTransform().Parent()->Owner();
     sk::GameObject* propeller =
         UiObject("EnginePropeller", panel, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 10.0f}, {64.0f, 64.0f});
-    AddImage(propeller, art::Propeller(64, 0.0f, {0.9f, 0.9f, 0.95f, 1.0f}))->raycastTarget = false;
+    auto* propellerImage = AddImage(propeller, art::Propeller(64, 0.0f, {0.9f, 0.9f, 0.95f, 1.0f}));
+    propellerImage->raycastTarget = false;
     auto* spin = propeller->AddComponent<UIAnimation>();
+    spin->sprites = true;
+    spin->_spriteTarget = propellerImage;
     for (int i = 0; i < 6; ++i)
         spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.9f, 0.9f, 0.95f, 1.0f}));
     spin->delay = 0.05f;

@@ -1,5 +1,6 @@
 // The loading screen: a bar that fills while its countdown runs, a spinning icon with counting dots over
-// a backdrop that fades in; then the next scene loads in the background.
+// a backdrop that fades in, a propeller turning beside the bar; then the next scene loads in the
+// background.
 #include "art/MenuArt.h"
 #include "frontend/LoadRotater.h"
 #include "frontend/Loading.h"
@@ -7,6 +8,7 @@
 #include "scenes/HudArt.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
+#include "ui/UIAnimation.h"
 
 namespace scenes {
 namespace {
@@ -54,6 +56,18 @@ void BuildLoading() {
     auto* loading = sk::GameObject::Create("Loading")->AddComponent<::Loading>();
     loading->_loadingText = title;
     loading->_movementShader = LoadingBarFill(canvas);
+
+    // A flip-book on a UI image, each picture shown through a fresh readable copy: a screen that is up for
+    // a moment can afford the GPU round trip each copy costs.
+    sk::GameObject* propeller =
+        ui::Rect("LoadingPropeller", canvas, kCentre, {-400.0f, -170.0f}, {56.0f, 56.0f});
+    ui::AddImage(propeller, art::Propeller(64, 0.0f, {0.95f, 0.9f, 0.7f, 1.0f}))->raycastTarget = false;
+    auto* spin = propeller->AddComponent<UIAnimation>();
+    for (int i = 0; i < 6; ++i)
+        spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.95f, 0.9f, 0.7f, 1.0f}));
+    spin->delay = 0.05f;
+    spin->loop = true;
+    spin->fromStart = true;
 }
 
 }  // namespace scenes
