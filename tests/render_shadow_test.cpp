@@ -132,6 +132,19 @@ TEST_P(ShadowOnGl, MovesTowardTheCasterAsItDescends) {
     for (size_t i = 1; i < gaps.size(); ++i) EXPECT_LT(gaps[i], gaps[i - 1]) << "closer at each step down";
 }
 
+TEST_P(ShadowOnGl, FallsOnWhatStandsInItWithoutTheGroundShowingThrough) {
+    // A green block that casts nothing stands where the caster's shadow falls: the ground's shadowed
+    // shading, drawn after everything else in the shadow's box, must not cover it.
+    auto* block = sk::GameObject::Create("block");
+    block->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(sk::meshgen::Box({2, 1, 2}, {1, 1, 1, 1})),
+                                          sk::Material::Create(sk::ShaderKind::Lit, {0.1f, 0.8f, 0.1f, 1}));
+    block->GetTransform().SetPosition(UnderTheSun(6.0f) + glm::vec3(0, 0.5f, 0));
+    const sk::Image image = FrameWithCasterAt(6.0f);
+    const glm::u8vec4 top = GroundAt(image, UnderTheSun(6.0f) + glm::vec3(0, 1, 0));
+    EXPECT_TRUE(top.g > top.r + 20 && top.g > top.b + 20)
+        << "the block's top, not the ground: " << int(top.r) << ", " << int(top.g) << ", " << int(top.b);
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, ShadowOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),
                          [](const auto& info) { return info.param == sk::GlApi::Desktop ? "Gl33" : "Es30"; });
 

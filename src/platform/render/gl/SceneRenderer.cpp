@@ -211,22 +211,23 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
     bool culling = true;
     // The shadow's lookup costs each pixel of a receiver as much as the rest of its shading, and a receiver
     // (a ground tile, the runway) is far bigger than the shadow: inside the pixels the shadow can reach it
-    // is drawn with the lookup, then the rest without. A surface that writes depth is drawn whole the
-    // second time: the depth test turns away the pixels it already has (both programs place vertices
-    // invariantly), and every draw costs a run of its vertices, so one more beats four bands round the
-    // box.
+    // is drawn with the lookup, the rest without. A surface that writes depth is drawn whole without it
+    // and, after the pass's other surfaces, again inside the box with it (see shadowLater); every draw
+    // costs a run of its vertices, so one more beats four bands round the box.
     const PixelBox cameraBox = PixelsOf(pass.pixelRect);
-    for (size_t index = 0; index < items.size(); ++index) {
-        if (index == handOff && handOff > 0) glFlush();
+    std::vector<std::pair<size_t, PixelBox>> shadowLater;  // receivers to draw again inside their box
+    // Draws item `index`; with `later`, only its shadowed part inside that box.
+    auto visit = [&](size_t index, const PixelBox* later) {
         const render::DrawItem& item = items[index];
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
-        if (!gpu) continue;
+        if (!gpu) return;
         const Material& m = *s.material;
         const bool ground = !flat && m.shader == ShaderKind::Terrain;
         // A caster never shades itself.
-        PixelBox shadowBox;
-        if (!flat && (ground || !s.renderer->castsShadow) && Reaches(lighting.shadow, s.center, s.radius)) {
+        PixelBox shadowBox = later ? *later : PixelBox{};
+        if (!later && !flat && (ground || !s.renderer->castsShadow) &&
+            Reaches(lighting.shadow, s.center, s.radius)) {
             const auto [low, high] = HeightRange(s);
             shadowBox = ShadowPixels(lighting.shadow, pass.viewProj, cameraBox, low, high);
         }
@@ -305,18 +306,29 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                            gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
             ++calls;
         };
+        if (later) {
+            if (bind(true)) {
+                Scissor(shadowBox);
+                draw();
+            }
+            Scissor(cameraBox);
+            return;
+        }
         if (!receives || shadowBox == cameraBox) {
             if (bind(receives)) draw();
-            continue;
+            return;
+        }
+        if (writesDepth) {
+            // Drawn whole without the shadow now, and again inside the shadow's box with it once the rest is
+            // submitted: a draw that reads the shadow map makes the driver wait until the map is drawn,
+            // and right after the shadow pass that wait held up the vertex stage every frame.
+            if (bind(false)) draw();
+            shadowLater.emplace_back(index, shadowBox);
+            return;
         }
         if (bind(true)) {
             Scissor(shadowBox);
             draw();
-        }
-        if (writesDepth) {
-            Scissor(cameraBox);
-            if (bind(false)) draw();
-            continue;
         }
         if (bind(false))
             for (const PixelBox& band : Around(cameraBox, shadowBox))
@@ -325,6 +337,17 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                     draw();
                 }
         Scissor(cameraBox);
+    };
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (index == handOff && handOff > 0) glFlush();
+        visit(index, nullptr);
+    }
+    if (!shadowLater.empty()) {
+        // The same depths (both programs place vertices invariantly): "less or equal" lets the shadowed
+        // shading replace what the receiver left there, and nothing that lies in front of it.
+        glDepthFunc(GL_LEQUAL);
+        for (const auto& [index, box] : shadowLater) visit(index, &box);
+        glDepthFunc(GL_LESS);
     }
     if (!culling) glEnable(GL_CULL_FACE);
     return calls;
