@@ -88,8 +88,7 @@ void BuildEngineIndicators(FlyingHud& hud) {
     auto* spin = propeller->AddComponent<UIAnimation>();
     spin->sprites = true;
     spin->_spriteTarget = propellerImage;
-    for (int i = 0; i < 6; ++i)
-        spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.9f, 0.9f, 0.95f, 1.0f}));
+    spin->_loading = art::PropellerTurn(64, {0.9f, 0.9f, 0.95f, 1.0f});
     spin->delay = 0.05f;
     spin->loop = true;
     spin->fromStart = true;

@@ -84,6 +84,12 @@ std::shared_ptr<sk::ui::Sprite> Propeller(int size, float degrees, const glm::ve
     return sk::ui::Sprite::Create(texture);
 }
 
+std::vector<std::shared_ptr<sk::ui::Sprite>> PropellerTurn(int size, const glm::vec4& color) {
+    std::vector<std::shared_ptr<sk::ui::Sprite>> frames;
+    for (int i = 0; i < 6; ++i) frames.push_back(Propeller(size, i * 30.0f, color));
+    return frames;
+}
+
 std::shared_ptr<sk::ui::Sprite> Lamp(int size, const glm::vec4& color, bool lit) {
     auto texture = sk::Texture::Create(size, size, glm::u8vec4(0));
     const float r = size * 0.5f;

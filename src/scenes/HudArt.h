@@ -2,6 +2,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/Sprite.h"
 #include "platform/render/Texture.h"
@@ -18,6 +19,8 @@ std::shared_ptr<sk::ui::Sprite> Glow(int width, int height, const glm::vec4& bot
 
 // One frame of a two-bladed propeller seen from the front, turned by `degrees`.
 std::shared_ptr<sk::ui::Sprite> Propeller(int size, float degrees, const glm::vec4& color);
+// A flip-book's half turn of it in six frames, 30 degrees apart: two blades look the same after 180.
+std::vector<std::shared_ptr<sk::ui::Sprite>> PropellerTurn(int size, const glm::vec4& color);
 // A round signal lamp, lit or dim.
 std::shared_ptr<sk::ui::Sprite> Lamp(int size, const glm::vec4& color, bool lit);
 

@@ -63,8 +63,7 @@ void BuildLoading() {
         ui::Rect("LoadingPropeller", canvas, kCentre, {-400.0f, -170.0f}, {56.0f, 56.0f});
     ui::AddImage(propeller, art::Propeller(64, 0.0f, {0.95f, 0.9f, 0.7f, 1.0f}))->raycastTarget = false;
     auto* spin = propeller->AddComponent<UIAnimation>();
-    for (int i = 0; i < 6; ++i)
-        spin->_loading.push_back(art::Propeller(64, i * 30.0f, {0.95f, 0.9f, 0.7f, 1.0f}));
+    spin->_loading = art::PropellerTurn(64, {0.95f, 0.9f, 0.7f, 1.0f});
     spin->delay = 0.05f;
     spin->loop = true;
     spin->fromStart = true;
