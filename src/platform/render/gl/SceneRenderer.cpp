@@ -306,19 +306,11 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                            gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
             ++calls;
         };
-        if (later) {
-            if (bind(true)) {
-                Scissor(shadowBox);
-                draw();
-            }
-            Scissor(cameraBox);
-            return;
-        }
-        if (!receives || shadowBox == cameraBox) {
+        if (!later && (!receives || shadowBox == cameraBox)) {
             if (bind(receives)) draw();
             return;
         }
-        if (writesDepth) {
+        if (!later && writesDepth) {
             // Drawn whole without the shadow now, and again inside the shadow's box with it once the rest is
             // submitted: a draw that reads the shadow map makes the driver wait until the map is drawn,
             // and right after the shadow pass that wait held up the vertex stage every frame.
@@ -330,7 +322,7 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             Scissor(shadowBox);
             draw();
         }
-        if (bind(false))
+        if (!later && bind(false))
             for (const PixelBox& band : Around(cameraBox, shadowBox))
                 if (!band.Empty()) {
                     Scissor(band);
