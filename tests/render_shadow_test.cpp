@@ -145,6 +145,24 @@ TEST_P(ShadowOnGl, FallsOnWhatStandsInItWithoutTheGroundShowingThrough) {
         << "the block's top, not the ground: " << int(top.r) << ", " << int(top.g) << ", " << int(top.b);
 }
 
+TEST_P(ShadowOnGl, DarkensOnlyWhatTakesShadows) {
+    // A wide grey block under the caster; where the sun's ray through the caster meets its top.
+    auto* block = sk::GameObject::Create("block");
+    auto* blockRenderer = block->AddComponent<sk::MeshRenderer>(
+        sk::Mesh::Create(sk::meshgen::Box({8, 1, 8}, {1, 1, 1, 1})),
+        sk::Material::Create(sk::ShaderKind::Lit, {0.7f, 0.7f, 0.7f, 1}));
+    block->GetTransform().SetPosition({0, 0.5f, UnderTheSun(5.0f).z});
+    const glm::vec3 top = UnderTheSun(5.0f) + glm::vec3(0, 1, 0);
+    renderer->castsShadow = false;
+    const int lit = Brightness(GroundAt(FrameWithCasterAt(6.0f), top));
+    renderer->castsShadow = true;
+    const int taking = Brightness(GroundAt(FrameWithCasterAt(6.0f), top));
+    blockRenderer->receivesShadow = false;
+    const int notTaking = Brightness(GroundAt(FrameWithCasterAt(6.0f), top));
+    EXPECT_LT(taking * 4, lit * 3) << "the shadow on a block that takes it";
+    EXPECT_NEAR(notTaking, lit, 6) << "a block that takes no shadow stays lit under the caster";
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, ShadowOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),
                          [](const auto& info) { return info.param == sk::GlApi::Desktop ? "Gl33" : "Es30"; });
 

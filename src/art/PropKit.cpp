@@ -43,13 +43,13 @@ PropTraits TraitsOf(PropKind kind) {
     // Trunks, not crowns, are what a plane hits low over a wood: a thin box, so wings clear the branches.
     switch (kind) {
         case PropKind::Pine:
-            return {{1.2f, kPineHeight, 1.2f}, 3.5f, PropGround::Land};
+            return {{1.2f, kPineHeight, 1.2f}, 3.5f, PropGround::Land, false};
         case PropKind::Broadleaf:
-            return {{1.2f, kBroadleafHeight, 1.2f}, 3.5f, PropGround::Land};
+            return {{1.2f, kBroadleafHeight, 1.2f}, 3.5f, PropGround::Land, false};
         case PropKind::SnowyPine:
-            return {{1.2f, kSnowyPineHeight, 1.2f}, 3.5f, PropGround::Land};
+            return {{1.2f, kSnowyPineHeight, 1.2f}, 3.5f, PropGround::Land, false};
         case PropKind::Cactus:
-            return {{1.2f, kCactusHeight, 1.2f}, 3.0f, PropGround::Land};
+            return {{1.2f, kCactusHeight, 1.2f}, 3.0f, PropGround::Land, false};
         case PropKind::Rock:
             return {{4.0f, 2.5f, 4.0f}, 3.0f, PropGround::Land};
         case PropKind::SnowRock:

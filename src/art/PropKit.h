@@ -33,6 +33,9 @@ struct PropTraits {
     glm::vec3 collider{0};  // size of a box standing on the base; zero: nothing to hit
     float footprint = 0;    // radius kept clear of other props and of the runway
     PropGround ground = PropGround::Land;
+    // Takes the plane's shadow on itself. Not plants: they stand hundreds to a patch, and the shadow on the
+    // ground beneath them is enough.
+    bool receivesShadow = true;
 };
 
 std::optional<PropKind> PropKindNamed(const std::string& name);

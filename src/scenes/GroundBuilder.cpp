@@ -134,11 +134,6 @@ sk::MeshData SeaMesh() {
         p.x *= std::abs(p.x) * kSeaReach;
         p.z *= std::abs(p.z) * kSeaReach;
     }
-    // A second sheet wound the other way faces down, so the sea is there seen from beneath it too.
-    const sk::MeshData top = sea;
-    sea.Append(top, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)));
-    for (size_t i = top.indices.size(); i + 2 < sea.indices.size(); i += 3)
-        std::swap(sea.indices[i + 1], sea.indices[i + 2]);
     return sea;
 }
 
@@ -148,6 +143,7 @@ void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
     auto* renderer = object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
                                                             sk::Material::Create(sk::ShaderKind::Lit));
     renderer->drawnAfterOpaque = true;
+    renderer->twoSided = true;  // the sea is there seen from beneath it too
     const float width = (layout.columns - 1) * layout.cellSize;
     const float depth = (layout.rows - 1) * layout.cellSize;
     object->GetTransform().SetPosition({width * 0.5f, layout.waterLevel, depth * 0.5f});

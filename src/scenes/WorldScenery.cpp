@@ -62,7 +62,8 @@ SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
         // faceted props share once laid out for flat shading.
         model.uvs.clear();
         meshes.props.push_back({art::NameOf(kind), sk::MergeBatch(model, transforms, kSceneryChunk),
-                                sk::MergeBatch(FarForm(model), transforms, kSceneryChunk)});
+                                sk::MergeBatch(FarForm(model), transforms, kSceneryChunk),
+                                art::TraitsOf(kind).receivesShadow});
     }
     return meshes;
 }
@@ -82,6 +83,7 @@ void BuildScenery(SceneryMeshes meshes) {
     for (SceneryKind& kind : meshes.props) {
         auto far = kind.farChunks.begin();
         for (sk::GameObject* patch : sk::StaticBatch(kind.name, std::move(kind.chunks), material)) {
+            patch->GetComponent<sk::MeshRenderer>()->receivesShadow = kind.receivesShadow;
             auto* lod = patch->AddComponent<sk::LevelOfDetail>();
             lod->levels.push_back({patch->GetComponent<sk::MeshRenderer>()->mesh, 0.0f});
             if (far == kind.farChunks.end()) continue;

@@ -30,6 +30,7 @@ inline constexpr float kFarSceneryFrom = 450.0f;
 struct SceneryKind {
     std::string name;
     sk::BatchChunks chunks, farChunks;  // the same cells
+    bool receivesShadow = true;
 };
 struct SceneryMeshes {
     std::vector<SceneryKind> props;

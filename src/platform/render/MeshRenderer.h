@@ -27,6 +27,13 @@ public:
     // (the sea) that would otherwise come first, be shaded where nearer ground then covers it and leave the
     // ground it hides to be shaded as well.
     bool drawnAfterOpaque = false;
+    // A sheet that is seen from below as well (the sea): its faces' backs are drawn while the camera is under
+    // its top, instead of a second sheet wound the other way that would go through the vertex stage always.
+    bool twoSided = false;
+    // Takes the plane's shadow. Off for large patches of small props (a wood): the part of a receiver under
+    // the shadow is drawn twice, and for a whole patch of trees that doubles its vertex work for a shadow
+    // that the ground beneath them shows anyway.
+    bool receivesShadow = true;
 
     // What is drawn: the renderer's own material when it has one, else the shared one.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }

@@ -226,13 +226,14 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         const bool ground = !flat && m.shader == ShaderKind::Terrain;
         // A caster never shades itself.
         PixelBox shadowBox = later ? *later : PixelBox{};
-        if (!later && !flat && (ground || !s.renderer->castsShadow) &&
+        if (!later && !flat && (ground || (!s.renderer->castsShadow && s.renderer->receivesShadow)) &&
             Reaches(lighting.shadow, s.center, s.radius)) {
             const auto [low, high] = HeightRange(s);
             shadowBox = ShadowPixels(lighting.shadow, pass.viewProj, cameraBox, low, high);
         }
         const bool receives = !shadowBox.Empty();
-        const bool culled = !ground || pass.aboveGround || pass.position.y > TopOf(s);
+        const bool twoSided = ground || s.renderer->twoSided;
+        const bool culled = !twoSided || (ground && pass.aboveGround) || pass.position.y > TopOf(s);
         if (culling != culled) {
             // From above the ground around the camera, or above a tile's highest point, only the upper faces
             // of a height field can be seen first, so the far sides of its hills are skipped instead of

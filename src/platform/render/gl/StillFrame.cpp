@@ -73,6 +73,8 @@ uint64_t FrameFingerprint(const render::FramePlanner& planner, const FrameLighti
         h.Add(s.material);
         h.Add(s.model);
         h.Add(s.renderer ? s.renderer->castsShadow : false);
+        h.Add(s.renderer ? s.renderer->receivesShadow : false);
+        h.Add(s.renderer ? s.renderer->twoSided : false);
     }
     for (const render::CameraPass& pass : planner) {
         h.Add(pass.viewProj);
