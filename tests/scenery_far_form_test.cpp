@@ -1,5 +1,5 @@
 // Far off, props are drawn in a coarse form: far fewer triangles, the same place, size and colours, and
-// lit from the side they face.
+// lit from the side they face; trees a hundred metres off or more in a middle form of the same outline.
 #include <gtest/gtest.h>
 
 #include "art/PropKit.h"
@@ -54,10 +54,11 @@ TEST(Clustered, ACellFinerThanTheMeshChangesNothingButTheSharing) {
 TEST(SceneryFarForm, EveryKindIsCheaperYetStillThereAndTheSameColours) {
     for (int k = 0; k <= static_cast<int>(art::PropKind::Pier); ++k) {
         const auto kind = static_cast<art::PropKind>(k);
-        const sk::MeshData model = art::ModelOf(kind);
-        const sk::MeshData far = scenes::FarForm(model);
+        // Made from the coarsest form there is, as the scenery builder does.
+        const sk::MeshData model = art::ModelOf(kind), middle = art::MiddleFormOf(kind);
+        const sk::MeshData far = scenes::FarForm(middle.positions.empty() ? model : middle);
         SCOPED_TRACE(art::NameOf(kind));
-        EXPECT_LT(far.TriangleCount(), model.TriangleCount());
+        EXPECT_LT(far.TriangleCount(), (middle.positions.empty() ? model : middle).TriangleCount());
         EXPECT_GT(far.TriangleCount(), 0u);
         const Box a = BoundsOf(model), b = BoundsOf(far);
         const float size = glm::length(a.high - a.low);
@@ -65,6 +66,27 @@ TEST(SceneryFarForm, EveryKindIsCheaperYetStillThereAndTheSameColours) {
         EXPECT_LT(glm::distance(a.high, b.high), 0.3f * size);
         const glm::vec4 before = MeanColour(model), after = MeanColour(far);
         EXPECT_LT(glm::distance(glm::vec3(before), glm::vec3(after)), 0.3f);
+    }
+}
+
+TEST(SceneryMiddleForm, TreesKeepTheirOutlineInAThirdOfTheTrianglesAndNothingElseHasOne) {
+    for (int k = 0; k <= static_cast<int>(art::PropKind::Pier); ++k) {
+        const auto kind = static_cast<art::PropKind>(k);
+        const sk::MeshData model = art::ModelOf(kind), middle = art::MiddleFormOf(kind);
+        SCOPED_TRACE(art::NameOf(kind));
+        const bool tree = kind == art::PropKind::Pine || kind == art::PropKind::Broadleaf ||
+                          kind == art::PropKind::SnowyPine;
+        if (!tree) {
+            EXPECT_TRUE(middle.positions.empty());
+            continue;
+        }
+        ASSERT_FALSE(middle.positions.empty());
+        EXPECT_LT(middle.TriangleCount() * 3, model.TriangleCount() * 2);
+        const Box a = BoundsOf(model), b = BoundsOf(middle);
+        EXPECT_NEAR(b.high.y, a.high.y, 0.05f * a.high.y) << "as tall";
+        EXPECT_NEAR(b.low.y, a.low.y, 0.05f * a.high.y);
+        EXPECT_GT(b.high.x - b.low.x, 0.8f * (a.high.x - a.low.x)) << "as wide";
+        EXPECT_LT(glm::distance(glm::vec3(MeanColour(model)), glm::vec3(MeanColour(middle))), 0.1f);
     }
 }
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/Runtime.h"
+#include "art/PropKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -249,6 +251,37 @@ TEST(StaticBatch, TheTestGroundDrawsEachKindAsAFewBatches) {
     EXPECT_LE(batches, 16 * kinds.size());
     EXPECT_GE(kinds.size(), 5u);
     EXPECT_LT(batches * 5, props) << "the props are merged, not drawn one by one";
+}
+
+// Each patch coarsens with distance: trees through a middle form, everything to a far form; only what is
+// not a plant takes the plane's shadow.
+TEST(StaticBatch, PatchesCoarsenWithDistanceAndOnlyNonPlantsTakeTheShadow) {
+    auto created = app::Runtime::Create({});
+    ASSERT_TRUE(created) << created.Error();
+    std::unique_ptr<app::Runtime> runtime = std::move(*created);
+    runtime->Engine().LoadSceneNow(scenes::TestGround);
+    std::set<std::string> seen;
+    for (const sk::MeshRenderer* renderer : sk::MeshRenderer::All()) {
+        const std::string name = renderer->GetGameObject()->Name();
+        const auto kind = art::PropKindNamed(name.substr(0, name.find(' ')));
+        if (!kind) continue;
+        SCOPED_TRACE(name);
+        seen.insert(art::NameOf(*kind));
+        const bool plant = !art::TraitsOf(*kind).receivesShadow;
+        EXPECT_EQ(renderer->receivesShadow, !plant);
+        const auto* lod = renderer->GetGameObject()->GetComponent<sk::LevelOfDetail>();
+        ASSERT_NE(lod, nullptr);
+        const bool middle = !art::MiddleFormOf(*kind).positions.empty();
+        std::vector<float> from;
+        for (const auto& level : lod->levels) from.push_back(level.from);
+        const std::vector<float> expected =
+            middle ? std::vector<float>{0.0f, scenes::kMiddleSceneryFrom, scenes::kFarSceneryFrom}
+                   : std::vector<float>{0.0f, scenes::kFarSceneryFrom};
+        EXPECT_EQ(from, expected);
+        for (size_t i = 1; i < lod->levels.size(); ++i)
+            EXPECT_LT(lod->levels[i].mesh->TriangleCount(), lod->levels[i - 1].mesh->TriangleCount());
+    }
+    EXPECT_TRUE(seen.count("pine") && seen.count("broadleaf") && seen.count("rock"));
 }
 
 // The chosen world decides the land's props: a desert has cacti and adobe houses, and no pines.

@@ -104,4 +104,17 @@ sk::MeshData ModelOf(PropKind kind) {
     return {};
 }
 
+sk::MeshData MiddleFormOf(PropKind kind) {
+    switch (kind) {
+        case PropKind::Pine:
+            return Tree(kPineHeight, TreeKind::Pine, glm::vec4(0.0f), TreeDetail::Middle);
+        case PropKind::Broadleaf:
+            return Tree(kBroadleafHeight, TreeKind::Round, glm::vec4(0.0f), TreeDetail::Middle);
+        case PropKind::SnowyPine:
+            return Tree(kSnowyPineHeight, TreeKind::SnowyPine, glm::vec4(0.0f), TreeDetail::Middle);
+        default:
+            return {};
+    }
+}
+
 }  // namespace art

@@ -45,5 +45,7 @@ std::string PropKindNames();
 PropTraits TraitsOf(PropKind kind);
 // The model, its base at y = 0 (the waterline for boats and piers), a pier running along +z.
 sk::MeshData ModelOf(PropKind kind);
+// A tree's middle form (see TreeDetail); every other kind has none: empty.
+sk::MeshData MiddleFormOf(PropKind kind);
 
 }  // namespace art

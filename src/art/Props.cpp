@@ -30,8 +30,9 @@ glm::mat4 Translate(const glm::vec3& t) {
 
 // Faceted blob: an icosphere whose corners are pushed in or out by `lumpiness`, one flat colour per face
 // with a little brightness jitter.
-MeshData Lump(uint32_t seed, float lumpiness, const glm::vec3& scale, const glm::vec4& color) {
-    const mg::Polyhedron p = mg::Icosphere(1);
+MeshData Lump(uint32_t seed, float lumpiness, const glm::vec3& scale, const glm::vec4& color,
+              int subdivisions = 1) {
+    const mg::Polyhedron p = mg::Icosphere(subdivisions);
     std::vector<glm::vec3> corners(p.corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
         const float push = 1.0f + lumpiness * (2.0f * mg::Hash01(seed, static_cast<uint32_t>(i), 1u) - 1.0f);
@@ -54,28 +55,31 @@ float MaxY(const MeshData& mesh) {
 
 }  // namespace
 
-MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
+MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor, TreeDetail detail) {
     MeshData mesh;
+    const bool middle = detail == TreeDetail::Middle;
+    const int trunkSides = middle ? 4 : 6;
     if (kind != TreeKind::Round) {
+        const int tierSides = middle ? 5 : 8;
         const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kPineGreen;
         const bool snowy = kind == TreeKind::SnowyPine;
         // No caps: a trunk's ends are in the ground and under the needles, a tier's underside is only seen
         // from below; hundreds of trees are cheaper by half without them.
-        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, 6, kBark, false),
+        mesh.Append(mg::Cylinder(0.05f * height, 0.25f * height, trunkSides, kBark, false),
                     Translate({0, 0.125f * height, 0}));
         // Three tiers, the top one ending exactly at the tree's height; darker at the bottom like shade.
         const float base[3] = {0.18f, 0.4f, 0.6f};
         const float tall[3] = {0.45f, 0.38f, 0.4f};
         const float wide[3] = {0.3f, 0.24f, 0.17f};
         for (int k = 0; k < 3; ++k) {
-            mesh.Append(
-                mg::Cone(wide[k] * height, tall[k] * height, 8, mg::Shade(leaves, 0.85f + 0.1f * k), false),
-                Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
+            mesh.Append(mg::Cone(wide[k] * height, tall[k] * height, tierSides,
+                                 mg::Shade(leaves, 0.85f + 0.1f * k), false),
+                        Translate({0, (base[k] + 0.5f * tall[k]) * height, 0}));
             // Snow lies on the upper three quarters of each tier, slightly proud of the needles, so every
             // skirt shows white with a green fringe below it.
             if (snowy) {
                 const float capTall = 0.75f * tall[k];
-                mesh.Append(mg::Cone(1.06f * wide[k] * height * 0.75f, capTall * height, 8,
+                mesh.Append(mg::Cone(1.06f * wide[k] * height * 0.75f, capTall * height, tierSides,
                                      mg::Shade(kSnow, 0.92f + 0.04f * k), false),
                             Translate({0, (base[k] + tall[k] - 0.5f * capTall) * height, 0}));
             }
@@ -83,10 +87,11 @@ MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor) {
         return mesh;
     }
     const glm::vec4 leaves = leafColor.w > 0.0f ? leafColor : kLeafGreen;
-    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, 6, kBark, false),
+    mesh.Append(mg::Cylinder(0.06f * height, 0.45f * height, trunkSides, kBark, false),
                 Translate({0, 0.225f * height, 0}));
     const float r = 0.34f * height;
-    MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves);
+    MeshData crown = Lump(static_cast<uint32_t>(height * 100.0f), 0.08f, glm::vec3(r, 0.9f * r, r), leaves,
+                          middle ? 0 : 1);
     mesh.Append(crown, Translate({0, height - MaxY(crown), 0}));
     return mesh;
 }

@@ -11,8 +11,11 @@ namespace art {
 
 // Round is the broadleaf; SnowyPine is a pine with snow lying on each tier.
 enum class TreeKind { Pine, Round, SnowyPine };
+// Middle: the same outline in about a third of the triangles, for trees a hundred metres off and more.
+enum class TreeDetail { Full, Middle };
 // Tree standing on y = 0 and exactly `height` tall; `leafColor` alpha 0 picks the kind's own green.
-sk::MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor = glm::vec4(0.0f));
+sk::MeshData Tree(float height, TreeKind kind, const glm::vec4& leafColor = glm::vec4(0.0f),
+                  TreeDetail detail = TreeDetail::Full);
 // Lumpy boulder around the origin, no wider than 1.2 * radius; flattened a little so it sits on the ground.
 sk::MeshData Rock(float radius, uint32_t seed, const glm::vec4& color = glm::vec4(0.53f, 0.51f, 0.48f, 1.0f));
 // Saguaro standing on y = 0, exactly `height` tall, with one or two arms picked by `seed`.

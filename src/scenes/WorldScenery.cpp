@@ -57,13 +57,18 @@ SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
                            glm::translate(m, glm::vec3(0.0f, 0.5f * size.y, 0.0f)));
     }
     for (const auto& [kind, transforms] : byKind) {
-        sk::MeshData model = art::ModelOf(kind);
+        sk::MeshData model = art::ModelOf(kind), middle = art::MiddleFormOf(kind);
         // Their material has no texture, and per-face texture coordinates would keep apart the corners that
         // faceted props share once laid out for flat shading.
         model.uvs.clear();
-        meshes.props.push_back({art::NameOf(kind), sk::MergeBatch(model, transforms, kSceneryChunk),
-                                sk::MergeBatch(FarForm(model), transforms, kSceneryChunk),
-                                art::TraitsOf(kind).receivesShadow});
+        middle.uvs.clear();
+        // The far form comes from the coarsest form: clustering the full one leaves more than the middle has.
+        const sk::MeshData far = FarForm(middle.positions.empty() ? model : middle);
+        meshes.props.push_back(
+            {art::NameOf(kind), sk::MergeBatch(model, transforms, kSceneryChunk),
+             sk::MergeBatch(far, transforms, kSceneryChunk),
+             middle.positions.empty() ? sk::BatchChunks{} : sk::MergeBatch(middle, transforms, kSceneryChunk),
+             art::TraitsOf(kind).receivesShadow});
     }
     return meshes;
 }
@@ -82,10 +87,16 @@ void BuildScenery(SceneryMeshes meshes) {
     const auto material = sk::Material::Create(sk::ShaderKind::Lit);
     for (SceneryKind& kind : meshes.props) {
         auto far = kind.farChunks.begin();
+        auto middle = kind.middleChunks.begin();
         for (sk::GameObject* patch : sk::StaticBatch(kind.name, std::move(kind.chunks), material)) {
             patch->GetComponent<sk::MeshRenderer>()->receivesShadow = kind.receivesShadow;
             auto* lod = patch->AddComponent<sk::LevelOfDetail>();
             lod->levels.push_back({patch->GetComponent<sk::MeshRenderer>()->mesh, 0.0f});
+            if (middle != kind.middleChunks.end()) {
+                lod->levels.push_back({sk::Mesh::Create(std::move(middle->second), patch->Name() + " middle"),
+                                       kMiddleSceneryFrom});
+                ++middle;
+            }
             if (far == kind.farChunks.end()) continue;
             lod->levels.push_back(
                 {sk::Mesh::Create(std::move(far->second), patch->Name() + " far"), kFarSceneryFrom});

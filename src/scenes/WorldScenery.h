@@ -24,12 +24,16 @@ std::vector<Placed> PlaceScenery(const WorldLayout& layout, const World& world);
 // Patches whose centre is farther than this draw their props' far form: a fraction of the triangles, and the
 // vertex stage of a software rasterizer runs on one thread.
 inline constexpr float kFarSceneryFrom = 450.0f;
+// Patches whose centre is farther than this, and nearer than kFarSceneryFrom, draw their trees' middle form:
+// the nearest of them stand a hundred metres or more from the camera.
+inline constexpr float kMiddleSceneryFrom = 300.0f;
 
-// What PlaceScenery decides, as mesh data: each kind's props merged per patch, near and far forms, and the
-// patches' boxes.
+// What PlaceScenery decides, as mesh data: each kind's props merged per patch, near, middle and far forms,
+// and the patches' boxes.
 struct SceneryKind {
     std::string name;
     sk::BatchChunks chunks, farChunks;  // the same cells
+    sk::BatchChunks middleChunks;       // the same cells, or none for a kind without a middle form
     bool receivesShadow = true;
 };
 struct SceneryMeshes {
