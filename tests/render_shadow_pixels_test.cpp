@@ -36,6 +36,29 @@ const sk::gl::ShadowView kShadow = sk::gl::FrameShadow(kSunTravel, kPlane, 6.0f)
 // The shadow's centre: the plane carried down the sun's path to the ground.
 const glm::vec3 kOnGround = kPlane + kSunTravel * (kPlane.y / -kSunTravel.y);
 
+// Which receivers take the shadow, and so are drawn a second time: only a box the shadow reaches, not every
+// ground tile whose bounding sphere does. The noon sun, so the map's sides run along the tiles' edges.
+TEST(ShadowReach, TakesTheTileUnderTheShadowAndNotItsNeighbours) {
+    const sk::gl::ShadowView noon = sk::gl::FrameShadow(glm::vec3(0, -1, 0), kPlane, 6.0f);
+    const sk::Bounds tile{glm::vec3(64.0f, 5.0f, 64.0f), glm::vec3(64.0f, 5.0f, 64.0f)};  // 128 m square
+    struct Case {
+        const char* what;
+        glm::vec3 corner;  // the tile's lowest corner; the shadow falls round (0, 0, 0)
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"under the shadow", {-64.0f, 0.0f, -64.0f}, true},
+        {"the shadow at its edge", {-127.0f, 0.0f, -64.0f}, true},
+        {"beside it, its sphere over the shadow", {20.0f, 0.0f, -64.0f}, false},
+        {"far off", {500.0f, 0.0f, -64.0f}, false},
+        {"deep under the ground, past the shadow's reach", {-64.0f, -400.0f, -64.0f}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sk::gl::Reaches(noon, glm::translate(glm::mat4(1.0f), c.corner), tile), c.reaches)
+            << c.what;
+    EXPECT_FALSE(sk::gl::Reaches({}, glm::mat4(1.0f), tile)) << "no shadow this frame";
+}
+
 TEST(ShadowPixels, HoldTheShadowOnTheGroundAndLittleElse) {
     const glm::mat4 viewProj = ViewProj(kPlane + glm::vec3(0, 6, -25), kOnGround);
     const PixelBox box = sk::gl::ShadowPixels(kShadow, viewProj, kCamera, -0.5f, 0.5f);

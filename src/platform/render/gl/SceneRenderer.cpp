@@ -227,7 +227,7 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         // A caster never shades itself.
         PixelBox shadowBox = later ? *later : PixelBox{};
         if (!later && !flat && (ground || (!s.renderer->castsShadow && s.renderer->receivesShadow)) &&
-            Reaches(lighting.shadow, s.center, s.radius)) {
+            Reaches(lighting.shadow, s.model, s.mesh->GetBounds())) {
             const auto [low, high] = HeightRange(s);
             shadowBox = ShadowPixels(lighting.shadow, pass.viewProj, cameraBox, low, high);
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/Device.h"
@@ -25,13 +26,20 @@ ShadowView FrameShadow(const glm::vec3& lightDir, const glm::vec3& center, float
     return {true, toUnit * projection * view, radius, depthRange};
 }
 
-bool Reaches(const ShadowView& view, const glm::vec3& center, float radius) {
+bool Reaches(const ShadowView& view, const glm::mat4& model, const Bounds& local) {
     if (!view.active) return false;
-    const glm::vec3 p = glm::vec3(view.worldToMap * glm::vec4(center, 1.0f));
-    const float across = 0.5f + radius / (2.0f * view.radius);
-    const float along = radius / view.depthRange;
-    return std::abs(p.x - 0.5f) <= across && std::abs(p.y - 0.5f) <= across && p.z + along >= 0.0f &&
-           p.z - along <= 1.0f;
+    // The box's corners in the map's space, which is an affine one (the light's projection is orthographic).
+    const glm::mat4 toMap = view.worldToMap * model;
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec3 p(toMap * glm::vec4(local.center + sign * local.extents, 1.0f));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    return glm::all(glm::lessThanEqual(low, glm::vec3(1.0f))) &&
+           glm::all(glm::greaterThanEqual(high, glm::vec3(0.0f)));
 }
 
 PixelBox ShadowPixels(const ShadowView& view, const glm::mat4& viewProj, const PixelBox& camera, float low,

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/render/Bounds.h"
 #include "platform/render/FramePlan.h"
 
 namespace sk::gl {
@@ -23,8 +24,10 @@ struct ShadowView {
 
 // Where the map lies for casters in the sphere (`center`, `radius`) under light travelling along `lightDir`.
 ShadowView FrameShadow(const glm::vec3& lightDir, const glm::vec3& center, float radius);
-// Whether a receiver's bounding sphere may catch any of the shadow.
-bool Reaches(const ShadowView& view, const glm::vec3& center, float radius);
+// Whether a receiver's box (`local` bounds placed by `model`) may catch any of the shadow. A box, not the
+// bounding sphere: a ground tile's sphere reaches the shadow from its neighbours' ground as well, and every
+// receiver it reaches is drawn once more.
+bool Reaches(const ShadowView& view, const glm::mat4& model, const Bounds& local);
 
 // A rectangle of window pixels (y up, as GL's scissor).
 struct PixelBox {
