@@ -1,5 +1,6 @@
-// Where the planner splits a pass's opaque surfaces for the driver: at the boundary between surfaces
-// nearest to half of their triangles, and not at all for a pass too small for the split to pay.
+// Where the planner splits a pass's opaque surfaces for the driver: at the boundaries between surfaces
+// nearest to each third of their triangles, once where both thirds fall on the same boundary, and not at all
+// for a pass too small for the split to pay.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -17,7 +18,7 @@ namespace {
 struct Case {
     const char* name;
     std::vector<size_t> triangles;  // of the opaque surfaces, nearest first
-    size_t handOff;
+    std::vector<size_t> handOffs;
 };
 
 class HandOff : public ::testing::TestWithParam<Case>, public test::EngineRig {
@@ -36,7 +37,7 @@ protected:
     }
 };
 
-TEST_P(HandOff, FallsAtTheBoundaryNearestToHalfTheTriangles) {
+TEST_P(HandOff, FallsAtTheBoundariesNearestToEachThirdOfTheTriangles) {
     sk::GameObject::Create("cam")->AddComponent<sk::Camera>()->farClipPlane = 500.0f;
     const Case& c = GetParam();
     for (size_t i = 0; i < c.triangles.size(); ++i) Put(c.triangles[i], 10.0f * static_cast<float>(i + 1));
@@ -51,16 +52,18 @@ TEST_P(HandOff, FallsAtTheBoundaryNearestToHalfTheTriangles) {
     const sk::CameraDraw* draw = render->LastFrame().Find("cam");
     ASSERT_NE(draw, nullptr);
     ASSERT_EQ(draw->renderers.size(), c.triangles.size() + 1);
-    EXPECT_EQ(draw->opaqueHandOff, c.handOff);
+    EXPECT_EQ(draw->opaqueHandOffs, c.handOffs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Passes, HandOff,
-    ::testing::Values(Case{"EvenHalves", {6000, 6000}, 1},
-                      Case{"SmallNearOnesThenTwoBigOnes", {100, 5000, 5000}, 2},
-                      Case{"OneBigNearOne", {20000, 100, 100}, 1}, Case{"OneBigFarOne", {100, 100, 20000}, 2},
-                      Case{"ManySmallOnesTieGoesToTheNearerBoundary", {3000, 3000, 3000, 3000, 3000}, 2},
-                      Case{"TooSmallToSplit", {4000, 4000}, 0}, Case{"OneSurfaceAlone", {30000}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Passes, HandOff,
+                         ::testing::Values(Case{"EvenHalvesSplitOnce", {6000, 6000}, {1}},
+                                           Case{"EvenThirds", {2000, 2000, 2000, 2000, 2000, 2000}, {2, 4}},
+                                           Case{"SmallNearOnesThenTwoBigOnes", {100, 5000, 5000}, {2}},
+                                           Case{"OneBigNearOne", {20000, 100, 100}, {1}},
+                                           Case{"OneBigFarOne", {100, 100, 20000}, {2}},
+                                           Case{"ManySmallOnes", {3000, 3000, 3000, 3000, 3000}, {2, 3}},
+                                           Case{"TooSmallToSplit", {4000, 4000}, {}},
+                                           Case{"OneSurfaceAlone", {30000}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,9 +28,9 @@ struct CameraDraw {
     int culledByFrustum = 0;   // outside the view (which ends at the far plane)
     size_t triangles = 0;
     size_t particles = 0;
-    size_t opaqueHandOff = 0;  // the pass's (see CameraPass)
-    bool aboveGround = false;  // the pass's (see CameraPass)
-    bool hidden = false;       // the pass's (see CameraPass): planned but not drawn
+    std::vector<size_t> opaqueHandOffs;  // the pass's (see CameraPass)
+    bool aboveGround = false;            // the pass's (see CameraPass)
+    bool hidden = false;                 // the pass's (see CameraPass): planned but not drawn
 
     bool Drew(const std::string& objectName) const;
     std::vector<std::string> ObjectNames() const;

@@ -64,21 +64,30 @@ bool OnLayer(uint32_t mask, int layer) {
 // extra round of work.
 constexpr size_t kHandOffFrom = 10000;
 
-// The boundary between items nearest to half of the triangles; 0 for a pass too small to split.
-size_t HandOff(const std::vector<DrawItem>& items) {
+// Thirds: on all cores two hand-offs gave 6-8 % more frames than one, three no more and four fewer.
+constexpr size_t kHandOffParts = 3;
+
+// The boundaries between items nearest to each kHandOffParts-th of the triangles, rising, without repeats;
+// none for a pass too small to split.
+void HandOffs(const std::vector<DrawItem>& items, std::vector<size_t>& into) {
+    into.clear();
     size_t total = 0;
     for (const DrawItem& item : items) total += item.state->mesh->TriangleCount();
-    if (total < kHandOffFrom) return 0;
-    size_t best = 0, bestGap = std::numeric_limits<size_t>::max(), before = 0;
-    for (size_t i = 1; i < items.size(); ++i) {
-        before += items[i - 1].state->mesh->TriangleCount();
-        const size_t gap = 2 * before > total ? 2 * before - total : total - 2 * before;
-        if (gap < bestGap) {
-            best = i;
-            bestGap = gap;
+    if (total < kHandOffFrom) return;
+    for (size_t part = 1; part < kHandOffParts; ++part) {
+        const size_t goal = total * part;  // in kHandOffParts-ths of a triangle
+        size_t best = 0, bestGap = std::numeric_limits<size_t>::max(), before = 0;
+        for (size_t i = 1; i < items.size(); ++i) {
+            before += items[i - 1].state->mesh->TriangleCount();
+            const size_t at = kHandOffParts * before;
+            const size_t gap = at > goal ? at - goal : goal - at;
+            if (gap < bestGap) {
+                best = i;
+                bestGap = gap;
+            }
         }
+        if (best > 0 && (into.empty() || best > into.back())) into.push_back(best);
     }
-    return best;
 }
 
 }  // namespace
@@ -199,7 +208,8 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     std::sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.state < b.state;
     });
-    pass.opaqueHandOff = record.opaqueHandOff = HandOff(pass.opaque);
+    HandOffs(pass.opaque, pass.opaqueHandOffs);
+    record.opaqueHandOffs = pass.opaqueHandOffs;
     record.aboveGround = pass.aboveGround;
     for (const auto* list : {&pass.opaque, &pass.transparent})
         for (const DrawItem& item : *list) {

@@ -44,10 +44,11 @@ struct CameraPass {
     std::vector<DrawItem> opaque;       // nearest first
     std::vector<DrawItem> transparent;  // farthest first
     std::vector<const ParticleEffect*> particles;
-    // The renderer hands the opaque items before this one to the driver (a flush) and goes on: a software
-    // rasterizer shades nothing until then, and its vertex stage runs on the caller's thread, so the nearer
-    // half of the triangles is shaded while the farther half goes through the vertex stage. 0: no hand-off.
-    size_t opaqueHandOff = 0;
+    // The renderer hands the opaque items before each of these to the driver (a flush) and goes on: a
+    // software rasterizer shades nothing until then, and its vertex stage runs on the caller's thread, so
+    // the nearer triangles are shaded while the farther ones go through the vertex stage. Rising; at most
+    // two, at the boundaries nearest to each third of the triangles; none for a small pass.
+    std::vector<size_t> opaqueHandOffs;
     // The camera and its near plane are above all the ground around it (see GroundHeights): the backs of
     // the ground's faces cannot show.
     bool aboveGround = false;

@@ -148,13 +148,13 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
     // Our meshes wind counter-clockwise seen from outside in a y-up, z-forward world, which is clockwise
     // once projected.
     glFrontFace(GL_CW);
-    calls += DrawMeshes(device, pass.opaque, pass.opaqueHandOff, true, pass, lighting, flat);
+    calls += DrawMeshes(device, pass.opaque, pass.opaqueHandOffs, true, pass, lighting, flat);
     if (!flat && pass.sky) calls += DrawSky(device, pass, lighting);
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        calls += DrawMeshes(device, pass.transparent, 0, false, pass, lighting, flat);
+        calls += DrawMeshes(device, pass.transparent, {}, false, pass, lighting, flat);
     }
     if (!flat && !pass.particles.empty()) calls += DrawParticles(device, pass, lighting);
 
@@ -165,9 +165,9 @@ size_t SceneRenderer::Draw(Device& device, const render::CameraPass& pass, const
     return calls;
 }
 
-size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, size_t handOff,
-                                 bool writesDepth, const render::CameraPass& pass,
-                                 const FrameLighting& lighting, bool flat) {
+size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
+                                 const std::vector<size_t>& handOffs, bool writesDepth,
+                                 const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
     if (items.empty()) return 0;
     if (flat) {
         glUseProgram(device.flat.id);
@@ -331,8 +331,12 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                 }
         Scissor(cameraBox);
     };
+    auto nextHandOff = handOffs.begin();
     for (size_t index = 0; index < items.size(); ++index) {
-        if (index == handOff && handOff > 0) glFlush();
+        if (nextHandOff != handOffs.end() && index == *nextHandOff) {
+            glFlush();
+            ++nextHandOff;
+        }
         visit(index, nullptr);
     }
     if (!shadowLater.empty()) {

@@ -32,11 +32,11 @@ public:
     size_t Draw(Device& device, const render::CameraPass& pass, const FrameLighting& lighting, bool flat);
 
 private:
-    // `handOff`: flush before the item at this index (0: never). `writesDepth`: the items write depth
+    // `handOffs`: flush before the items at these indices (rising). `writesDepth`: the items write depth
     // (opaque), so a pixel drawn once is not drawn again by the same surface.
-    size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items, size_t handOff,
-                      bool writesDepth, const render::CameraPass& pass, const FrameLighting& lighting,
-                      bool flat);
+    size_t DrawMeshes(Device& device, const std::vector<render::DrawItem>& items,
+                      const std::vector<size_t>& handOffs, bool writesDepth, const render::CameraPass& pass,
+                      const FrameLighting& lighting, bool flat);
     size_t DrawSky(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
     size_t DrawParticles(Device& device, const render::CameraPass& pass, const FrameLighting& lighting);
 
