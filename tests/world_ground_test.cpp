@@ -1,5 +1,5 @@
-// The flying world's ground as the chase camera sees it: only the tiles in view are drawn, and the sea
-// stays round the camera past its far plane however far the flight goes.
+// The flying world's ground as the chase camera sees it: only the tiles in view are drawn, coarser the
+// farther they are, and the sea stays round the camera past its far plane however far the flight goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +71,11 @@ TEST_P(GroundCulling, DrawsTheTilesInViewAndNoneBehind) {
         }
         if (wasDrawn && Starts(name, "Terrain Tile") && distance > 700.0f) {
             EXPECT_EQ(r->mesh->TriangleCount(), 4u * 4u * 2u + 4u * 4u * 2u) << name;
+        }
+        // The far land's tiles, the island's width across: a quarter of the cells past 1,500 m.
+        if (wasDrawn && Starts(name, "Far Land ")) {
+            const size_t cells = distance > 1500.0f ? 8u : 16u;
+            EXPECT_EQ(r->mesh->TriangleCount(), cells * cells * 2u + 4u * cells * 2u) << name;
         }
         if (centreInView) {
             EXPECT_TRUE(wasDrawn) << name << " is in view but not drawn";

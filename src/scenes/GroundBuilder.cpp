@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "art/TerrainLook.h"
@@ -17,11 +18,14 @@ namespace scenes {
 namespace {
 
 constexpr int kIslandTileCells = 16;  // 128 m tiles on the default island: small enough to cull well
-// Island tiles keep every step-th grid point from this far off.
-constexpr struct {
+// A tile keeps every step-th grid point from this far off.
+struct TileLevel {
     int step;
     float from;
-} kIslandLevels[] = {{1, 0.0f}, {2, 250.0f}, {4, 600.0f}};
+};
+constexpr TileLevel kIslandLevels[] = {{1, 0.0f}, {2, 250.0f}, {4, 600.0f}};
+// Far-land tiles are the island's width across: past this their nearest ground is some 800 m off, in haze.
+constexpr TileLevel kFarLandLevels[] = {{1, 0.0f}, {2, 1500.0f}};
 constexpr int kRingTiles = 7;  // far-land tiles along each side, the island's tile in the middle
 constexpr int kRingTileCells = 16;
 constexpr float kSkirt = 20.0f;  // deeper than the ground strays from a coarser level's edge
@@ -66,26 +70,27 @@ std::vector<std::vector<sk::meshgen::TerrainTile>> IslandMeshes(const TerrainLay
     return levels;
 }
 
-void BuildIsland(std::vector<std::vector<sk::meshgen::TerrainTile>> levels,
-                 const std::shared_ptr<sk::Material>& material, sk::GameObject& terrain) {
+// One object per tile under `parent`, drawing level l of `levels` (the same tiles each) from `steps[l]` on.
+void BuildTileLevels(const char* kind, std::vector<std::vector<sk::meshgen::TerrainTile>> levels,
+                     std::span<const TileLevel> steps, const std::shared_ptr<sk::Material>& material,
+                     sk::GameObject& parent) {
     std::vector<sk::GameObject*> tiles;
     for (size_t l = 0; l < levels.size(); ++l) {
         auto& meshes = levels[l];
         for (size_t i = 0; i < meshes.size(); ++i) {
-            const std::string name = TileName("Terrain Tile", meshes[i]);
+            const std::string name = TileName(kind, meshes[i]);
             auto mesh = sk::Mesh::Create(std::move(meshes[i].mesh), name);
             if (tiles.size() <= i) {
-                tiles.push_back(AddTile(terrain, name, mesh, material));
+                tiles.push_back(AddTile(parent, name, mesh, material));
                 tiles.back()->AddComponent<sk::LevelOfDetail>();
             }
-            tiles[i]->GetComponent<sk::LevelOfDetail>()->levels.push_back(
-                {std::move(mesh), kIslandLevels[l].from});
+            tiles[i]->GetComponent<sk::LevelOfDetail>()->levels.push_back({std::move(mesh), steps[l].from});
         }
     }
 }
 
-std::vector<sk::meshgen::TerrainTile> FarLandMeshes(const TerrainLayout& layout,
-                                                    sk::meshgen::TerrainSettings land) {
+std::vector<std::vector<sk::meshgen::TerrainTile>> FarLandMeshes(const TerrainLayout& layout,
+                                                                 sk::meshgen::TerrainSettings land) {
     const glm::vec2 island((layout.columns - 1) * layout.cellSize, (layout.rows - 1) * layout.cellSize);
     const int points = kRingTiles * kRingTileCells + 1;
     // Square tiles the island's width across; a longer island's far end lies under far land.
@@ -112,16 +117,19 @@ std::vector<sk::meshgen::TerrainTile> FarLandMeshes(const TerrainLayout& layout,
     tiling.origin = land.origin;
     tiling.skirtDepth = kSkirt;
     tiling.keep = std::move(keep);
-    return sk::meshgen::TerrainTiles(heights, points, points, cell, tiling);
+    std::vector<std::vector<sk::meshgen::TerrainTile>> levels;
+    for (const auto& level : kFarLandLevels) {
+        tiling.step = level.step;
+        levels.push_back(sk::meshgen::TerrainTiles(heights, points, points, cell, tiling));
+    }
+    return levels;
 }
 
-void BuildFarLand(std::vector<sk::meshgen::TerrainTile> tiles, sk::HeightSquares highest,
+void BuildFarLand(std::vector<std::vector<sk::meshgen::TerrainTile>> levels, sk::HeightSquares highest,
                   const std::shared_ptr<sk::Material>& material) {
     sk::GameObject* far = sk::GameObject::Create("Far Land");
     far->AddComponent<sk::GroundHeights>(std::move(highest));
-    for (auto& tile : tiles)
-        AddTile(*far, TileName("Far Land", tile),
-                sk::Mesh::Create(std::move(tile.mesh), TileName("Far Land", tile)), material);
+    BuildTileLevels("Far Land", std::move(levels), kFarLandLevels, material, *far);
 }
 
 sk::MeshData SeaMesh() {
@@ -158,7 +166,8 @@ GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::Terra
     std::vector<const sk::MeshData*> island, farLand;
     for (const auto& level : ground.island)
         for (const auto& tile : level) island.push_back(&tile.mesh);
-    for (const auto& tile : ground.farLand) farLand.push_back(&tile.mesh);
+    for (const auto& level : ground.farLand)
+        for (const auto& tile : level) farLand.push_back(&tile.mesh);
     ground.islandHighest = sk::GroundHeights::Over(island, 2.0f * layout.cellSize);
     ground.farLandHighest = sk::GroundHeights::Over(farLand, kFarLandHeightSquare);
     return ground;
@@ -168,7 +177,7 @@ void BuildGround(const TerrainLayout& layout, GroundMeshes meshes, art::SkyKind 
                  sk::GameObject& terrain) {
     const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
     terrain.AddComponent<sk::GroundHeights>(std::move(meshes.islandHighest));
-    BuildIsland(std::move(meshes.island), material, terrain);
+    BuildTileLevels("Terrain Tile", std::move(meshes.island), kIslandLevels, material, terrain);
     BuildFarLand(std::move(meshes.farLand), std::move(meshes.farLandHighest), material);
     BuildSea(layout, std::move(meshes.sea));
 }

@@ -17,10 +17,10 @@ inline constexpr float kSeaReach = 3400.0f;
 
 // The ground's mesh data, made apart from its objects so a background load can make it off the main loop.
 struct GroundMeshes {
-    std::vector<std::vector<sk::meshgen::TerrainTile>> island;  // per level of detail, the same tiles
-    std::vector<sk::meshgen::TerrainTile> farLand;
+    // Per level of detail, the same tiles.
+    std::vector<std::vector<sk::meshgen::TerrainTile>> island, farLand;
     sk::MeshData sea;
-    // The highest ground over squares of each, the island's at every level of detail.
+    // The highest ground over squares of each, at every level of detail.
     sk::HeightSquares islandHighest, farLandHighest;
 };
 GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
