@@ -17,6 +17,8 @@ std::vector<MeshCase> Cases() {
     // A ring of radius 15 a plane flies through: about 33 across, barely any depth.
     cases.push_back({"Ring", art::Ring(15.0f, art::kRingGold), false, false, std::nullopt,
                      Box3({-17.5f, -17.5f, -2.5f}, {17.5f, 17.5f, 2.5f}), 3000});
+    cases.push_back({"DistantRing", art::DistantRing(15.0f, art::kRingGold), false, false, std::nullopt,
+                     Box3({-17.5f, -17.5f, -2.5f}, {17.5f, 17.5f, 2.5f}), 1000});
     cases.push_back({"ZoneMarker", art::ZoneMarker(40.0f, art::kFinishGreen), false, false, std::nullopt,
                      Box3({-43.0f, -0.1f, -43.0f}, {43.0f, 73.0f, 43.0f}), 3000});
     cases.push_back({"Boost", art::Boost(8.0f), false, false, std::nullopt,

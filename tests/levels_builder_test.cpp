@@ -12,6 +12,9 @@
 #include "missions/LevelFile.h"
 #include "missions/LevelsManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/LevelOfDetail.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/Placement.h"
 #include "scenes/WorldLayout.h"
@@ -114,6 +117,25 @@ TEST(LevelBuilder, EveryLevelIsLaidOutFromItsFileInItsWorld) {
         for (const auto& start : set.flightPositions) sk::Destroy(start.Get());
         game.Frames(1);
     }
+}
+
+// Rings a hundred metres off and more draw their distant form: a level holds a chain of them in view.
+TEST(LevelBuilder, RingsCoarsenPastAHundredMetres) {
+    ASSERT_TRUE(LevelFile::Preload().Ok());
+    test::TestGame game("TestGround");
+    const scenes::LevelSet set = scenes::BuildLevels(1, WorldOf(LevelFile::All()[0].world));
+    int rings = 0;
+    for (sk::GameObject* object : Under(set.levels->allLevls[0].Get())) {
+        if (object->Tag() != "Circle" && object->Tag() != "Finish") continue;
+        ++rings;
+        const auto* lod = object->GetComponent<sk::LevelOfDetail>();
+        ASSERT_NE(lod, nullptr) << object->Name();
+        ASSERT_EQ(lod->levels.size(), 2u);
+        EXPECT_EQ(lod->levels[0].mesh, object->GetComponent<sk::MeshRenderer>()->mesh);
+        EXPECT_EQ(lod->levels[1].from, 100.0f);
+        EXPECT_LT(lod->levels[1].mesh->TriangleCount() * 2, lod->levels[0].mesh->TriangleCount());
+    }
+    EXPECT_GT(rings, 1);
 }
 
 }  // namespace

@@ -18,11 +18,9 @@ glm::mat4 Turned(const glm::vec3& p, float degrees, const glm::vec3& axis) {
     return glm::rotate(At(p), glm::radians(degrees), axis);
 }
 
-}  // namespace
-
-sk::MeshData Ring(float radius, const glm::vec4& color) {
+sk::MeshData BandedRing(float radius, const glm::vec4& color, int segments, int sides) {
     const float tube = radius * 0.1f;
-    sk::MeshData mesh = mg::Torus(radius, tube, 48, 10, color);
+    sk::MeshData mesh = mg::Torus(radius, tube, segments, sides, color);
     // Light bands every eighth of the way round read as motion when the ring is passed at speed.
     const glm::vec4 band = glm::mix(color, glm::vec4(1.0f), 0.6f);
     for (int k = 0; k < 8; ++k) {
@@ -31,6 +29,16 @@ sk::MeshData Ring(float radius, const glm::vec4& color) {
                     Turned({radius * std::cos(a), radius * std::sin(a), 0.0f}, glm::degrees(a), {0, 0, 1}));
     }
     return mesh;
+}
+
+}  // namespace
+
+sk::MeshData Ring(float radius, const glm::vec4& color) {
+    return BandedRing(radius, color, 48, 10);
+}
+
+sk::MeshData DistantRing(float radius, const glm::vec4& color) {
+    return BandedRing(radius, color, 24, 6);
 }
 
 sk::MeshData ZoneMarker(float radius, const glm::vec4& color) {

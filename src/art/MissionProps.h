@@ -13,6 +13,9 @@ inline const glm::vec4 kClosingRed{0.95f, 0.3f, 0.2f, 1.0f};
 
 // A hoop `radius` across its middle, banded so its turning shows, with the tube `radius` / 10 thick.
 sk::MeshData Ring(float radius, const glm::vec4& color);
+// The same hoop in about a third of the triangles, for a ring a hundred metres off or more: there its
+// outline strays from the fine one's by under a pixel.
+sk::MeshData DistantRing(float radius, const glm::vec4& color);
 // A zone on the ground: a flat band `radius` out on y = 0 and a tall light post in the middle.
 sk::MeshData ZoneMarker(float radius, const glm::vec4& color);
 // Speed boost: three chevrons pointing +z, centred on the origin.

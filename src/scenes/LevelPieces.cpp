@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,6 +22,8 @@ namespace scenes {
 namespace {
 
 constexpr float kRingRadius = 15.0f;
+// Past this the distant ring's 24 segments stray from a circle by under a pixel at 1280 x 720.
+constexpr float kDistantRingFrom = 100.0f;
 constexpr float kPickupRadius = 8.0f;
 
 sk::GameObject* Piece(const std::string& name, const char* tag, const glm::vec3& at, sk::Transform* parent) {
@@ -84,6 +87,10 @@ sk::GameObject* MakeRing(const char* tag, const glm::vec3& at, float yaw, sk::Tr
                             : kind == "RocksRing" ? art::kClosingRed
                                                   : art::kRingGold;
     Look(ring, art::Ring(kRingRadius, color), "Ring" + kind);
+    auto* lod = ring->AddComponent<sk::LevelOfDetail>();
+    lod->levels.push_back({ring->GetComponent<sk::MeshRenderer>()->mesh, 0.0f});
+    lod->levels.push_back({sk::Mesh::Create(art::DistantRing(kRingRadius, color), "Ring" + kind + " distant"),
+                           kDistantRingFrom});
     // The hole, a little deep so a fast plane cannot step across it between two physics steps.
     Volume(ring, glm::vec3(0.0f), {kRingRadius * 1.8f, kRingRadius * 1.8f, 8.0f});
     return ring;
