@@ -109,7 +109,7 @@ float AreaCovered(const MeshData& mesh) {
 struct LevelCase {
     int step, tileCells;
     size_t triangles;  // per tile, without skirts
-    int skirtPoints;   // per tile: two low points per edge segment, four sides
+    int skirtPoints;   // per tile: a low point under each edge point, each of the four sides its own
 };
 
 class Levels : public ::testing::TestWithParam<LevelCase> {};
@@ -131,6 +131,10 @@ TEST_P(Levels, CoarserLevelsCoverTheSameGroundOnTheFieldsOwnPoints) {
         EXPECT_EQ(bare[i].mesh.TriangleCount(), c.triangles);
         EXPECT_EQ(SkirtPoints(bare[i].mesh, heights, kPoints, kCell), 0);
         EXPECT_EQ(SkirtPoints(skirted[i].mesh, heights, kPoints, kCell), c.skirtPoints);
+        // The skirts hang from the tile's own edge points (no second copy of them) and take two triangles
+        // an edge segment.
+        EXPECT_EQ(skirted[i].mesh.positions.size(), bare[i].mesh.positions.size() + c.skirtPoints);
+        EXPECT_EQ(skirted[i].mesh.TriangleCount(), c.triangles + 2u * static_cast<size_t>(c.skirtPoints - 4));
         area += AreaCovered(bare[i].mesh);
         for (const glm::vec3& p : bare[i].mesh.positions) {
             // On the grid's own points, at their own heights.
@@ -145,10 +149,10 @@ TEST_P(Levels, CoarserLevelsCoverTheSameGroundOnTheFieldsOwnPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, Levels,
-    ::testing::Values(LevelCase{1, 8, 8 * 8 * 2, 4 * 8 * 2}, LevelCase{2, 8, 4 * 4 * 2, 4 * 4 * 2},
-                      LevelCase{4, 16, 4 * 4 * 2, 4 * 4 * 2},
+    ::testing::Values(LevelCase{1, 8, 8 * 8 * 2, 4 * 9}, LevelCase{2, 8, 4 * 4 * 2, 4 * 5},
+                      LevelCase{4, 16, 4 * 4 * 2, 4 * 5},
                       // A step that does not divide the tile: a short last row and column.
-                      LevelCase{3, 8, 3 * 3 * 2, 4 * 3 * 2}));
+                      LevelCase{3, 8, 3 * 3 * 2, 4 * 4}));
 
 TEST(TerrainTiles, KeepsOnlyTheTilesAskedForAndRefusesABadGrid) {
     const std::vector<float> heights(9 * 9, 1.0f);

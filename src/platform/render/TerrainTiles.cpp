@@ -27,17 +27,18 @@ uint32_t AddGridVertex(MeshData& mesh, const GridView& grid, int c, int r, float
                      glm::vec4(1.0f), {p.x, p.z});
 }
 
-// A wall hanging from the edge points `edge` (grid points, in order round the tile), `depth` deep. It faces
-// out of the tile: seen from a neighbour it fills the crack to that neighbour, and seen from inside the tile
-// it is a back face the renderer may skip.
-void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2>& edge, float depth) {
+// A wall hanging from the edge points `edge` (grid points, in order round the tile, already the tile's
+// vertices `top`), `depth` deep. It faces out of the tile: seen from a neighbour it fills the crack to that
+// neighbour, and seen from inside the tile it is a back face the renderer may skip. Its top is the tile's
+// own edge and its foot is shared along it: the vertex stage runs once a point.
+void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2>& edge,
+              const std::vector<uint32_t>& top, float depth) {
+    std::vector<uint32_t> foot;
+    foot.reserve(edge.size());
+    for (const glm::ivec2& point : edge) foot.push_back(AddGridVertex(mesh, grid, point.x, point.y, depth));
     for (size_t i = 0; i + 1 < edge.size(); ++i) {
-        const uint32_t a = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, 0.0f);
-        const uint32_t b = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, 0.0f);
-        const uint32_t c = AddGridVertex(mesh, grid, edge[i].x, edge[i].y, depth);
-        const uint32_t d = AddGridVertex(mesh, grid, edge[i + 1].x, edge[i + 1].y, depth);
-        AddTriangle(mesh, a, b, c);
-        AddTriangle(mesh, b, d, c);
+        AddTriangle(mesh, top[i], top[i + 1], foot[i]);
+        AddTriangle(mesh, top[i + 1], foot[i + 1], foot[i]);
     }
 }
 
@@ -69,18 +70,27 @@ MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const Ti
     }
     if (settings.skirtDepth > 0.0f) {
         std::vector<glm::ivec2> edge;
-        // Along a row (at row `fixed`) or a column, walking round the tile.
-        auto side = [&](bool alongRow, int fixed, bool backwards) {
+        std::vector<uint32_t> top;
+        const auto lastRow = static_cast<uint32_t>(rs.size() - 1);
+        // Along a row (the tile's row `fixed` of its points) or a column, walking round the tile.
+        auto side = [&](bool alongRow, uint32_t fixed, bool backwards) {
             edge.clear();
-            for (int i : alongRow ? cs : rs)
-                edge.push_back(alongRow ? glm::ivec2(i, fixed) : glm::ivec2(fixed, i));
-            if (backwards) std::reverse(edge.begin(), edge.end());
-            AddSkirt(mesh, grid, edge, settings.skirtDepth);
+            top.clear();
+            const std::vector<int>& along = alongRow ? cs : rs;
+            for (uint32_t i = 0; i < along.size(); ++i) {
+                edge.push_back(alongRow ? glm::ivec2(along[i], rs[fixed]) : glm::ivec2(cs[fixed], along[i]));
+                top.push_back(alongRow ? fixed * width + i : i * width + fixed);
+            }
+            if (backwards) {
+                std::reverse(edge.begin(), edge.end());
+                std::reverse(top.begin(), top.end());
+            }
+            AddSkirt(mesh, grid, edge, top, settings.skirtDepth);
         };
-        side(true, r0, false);
-        side(false, c1, false);
-        side(true, r1, true);
-        side(false, c0, true);
+        side(true, 0, false);
+        side(false, width - 1, false);
+        side(true, lastRow, true);
+        side(false, 0, true);
     }
     return mesh;
 }
