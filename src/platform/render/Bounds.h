@@ -18,6 +18,12 @@ struct Bounds {
     static Bounds FromMinMax(const glm::vec3& lo, const glm::vec3& hi) {
         return {0.5f * (lo + hi), 0.5f * (hi - lo)};
     }
+    // The axis-aligned box around this one placed by the affine `transform`, however it turns it.
+    Bounds Transformed(const glm::mat4& transform) const {
+        glm::vec3 half(0.0f);
+        for (int axis = 0; axis < 3; ++axis) half += glm::abs(glm::vec3(transform[axis])) * extents[axis];
+        return {glm::vec3(transform * glm::vec4(center, 1.0f)), half};
+    }
 };
 
 }  // namespace sk

@@ -45,11 +45,8 @@ float TopOf(const render::RendererState& s) {
 
 // The lowest and highest world height of a renderer's bounds, however it is turned.
 std::pair<float, float> HeightRange(const render::RendererState& s) {
-    const Bounds& b = s.mesh->GetBounds();
-    const float centre = (s.model * glm::vec4(b.center, 1.0f)).y;
-    const float half = std::abs(s.model[0][1]) * b.extents.x + std::abs(s.model[1][1]) * b.extents.y +
-                       std::abs(s.model[2][1]) * b.extents.z;
-    return {centre - half, centre + half};
+    const Bounds world = s.mesh->GetBounds().Transformed(s.model);
+    return {world.Min().y, world.Max().y};
 }
 
 PixelBox PixelsOf(const Rect& r) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/Device.h"
@@ -28,18 +27,10 @@ ShadowView FrameShadow(const glm::vec3& lightDir, const glm::vec3& center, float
 
 bool Reaches(const ShadowView& view, const glm::mat4& model, const Bounds& local) {
     if (!view.active) return false;
-    // The box's corners in the map's space, which is an affine one (the light's projection is orthographic).
-    const glm::mat4 toMap = view.worldToMap * model;
-    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                             (corner & 4) ? 1.0f : -1.0f);
-        const glm::vec3 p(toMap * glm::vec4(local.center + sign * local.extents, 1.0f));
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-    }
-    return glm::all(glm::lessThanEqual(low, glm::vec3(1.0f))) &&
-           glm::all(glm::greaterThanEqual(high, glm::vec3(0.0f)));
+    // The box in the map's space, which is an affine one (the light's projection is orthographic).
+    const Bounds inMap = local.Transformed(view.worldToMap * model);
+    return glm::all(glm::lessThanEqual(inMap.Min(), glm::vec3(1.0f))) &&
+           glm::all(glm::greaterThanEqual(inMap.Max(), glm::vec3(0.0f)));
 }
 
 PixelBox ShadowPixels(const ShadowView& view, const glm::mat4& viewProj, const PixelBox& camera, float low,
