@@ -86,6 +86,35 @@ TEST_F(TempPng, PngRoundTripKeepsPixelsAndBottomRowFirstOrder) {
     EXPECT_EQ((*onePixel)->Height(), 1);
 }
 
+TEST(Image, HalfSizeAveragesEachTwoByTwoBlock) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::vector<uint8_t> reds;  // bottom row first
+        int halfWidth, halfHeight;
+        std::vector<uint8_t> halfReds;
+    };
+    const Case cases[] = {
+        {"a block, rounded to nearest", 2, 2, {0, 1, 1, 1}, 1, 1, {1}},
+        {"two blocks side by side", 4, 2, {0, 0, 100, 200, 0, 0, 100, 200}, 2, 1, {0, 150}},
+        {"an odd side counts its last column twice", 3, 2, {10, 20, 90, 10, 20, 90}, 1, 1, {15}},
+        {"a single row halves its width only", 4, 1, {0, 40, 80, 80}, 2, 1, {20, 80}},
+        {"one pixel stays one pixel", 1, 1, {77}, 1, 1, {77}},
+    };
+    for (const Case& c : cases) {
+        sk::Image image(c.width, c.height);
+        for (size_t i = 0; i < c.reds.size(); ++i) image.rgba[i * 4] = c.reds[i];
+        for (size_t i = 0; i < c.reds.size(); ++i) image.rgba[i * 4 + 3] = 255;
+        const sk::Image half = sk::HalfSize(image);
+        ASSERT_EQ(half.width, c.halfWidth) << c.name;
+        ASSERT_EQ(half.height, c.halfHeight) << c.name;
+        for (size_t i = 0; i < c.halfReds.size(); ++i) {
+            EXPECT_EQ(half.rgba[i * 4], c.halfReds[i]) << c.name << " pixel " << i;
+            EXPECT_EQ(half.rgba[i * 4 + 3], 255) << c.name << " pixel " << i;
+        }
+    }
+}
+
 TEST(Texture, BytesThatAreNoPictureLeaveItAlone) {
     const auto made = sk::Texture::FromEncoded(Bytes("certainly not a PNG"));
     ASSERT_FALSE(made);

@@ -346,6 +346,27 @@ TEST_P(RenderOnGl, OverlayQuadsOfOneColourShowWhatTheirTextureWouldWithoutReadin
     EXPECT_PRED2(near, image.At(220, y), glm::u8vec4(128, 0, 0, 255)) << "a half-black dim";
 }
 
+TEST_P(RenderOnGl, AMipmappedPictureDrawnSmallShowsItsAverage) {
+    // Red and blue in alternate columns, 64 texels drawn over 4 pixels: read from its 4 x 4 level, which
+    // averages them. A texture missing its smaller levels would draw black or the stripes.
+    sk::Image stripes(64, 64, {255, 0, 0, 255});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 1; x < 64; x += 2) stripes.Set(x, y, {0, 0, 255, 255});
+    auto texture = sk::Texture::FromImage(stripes);
+    texture->filter = sk::FilterMode::Trilinear;
+    Frames(1);
+    sk::Draw2D& overlay = module->Overlay();
+    overlay.Begin(sk::Draw2D::Origin::TopLeft);
+    overlay.DrawTexture({0, 0, 4, 4}, texture);
+    overlay.End();
+    const sk::Image image = module->ReadPixels();
+    for (const glm::ivec2 at : {glm::ivec2(1, 239 - 1), glm::ivec2(2, 239 - 2)}) {
+        const glm::ivec4 got(image.At(at.x, at.y));
+        EXPECT_NEAR(got.r, 128, 3) << at.x;
+        EXPECT_NEAR(got.b, 128, 3) << at.x;
+    }
+}
+
 TEST_P(RenderOnGl, AFacetedMeshLaidOutForFlatShadingLooksAsWithAVertexPerCorner) {
     // The same rock twice: as built, which the upload lays out for flat shading, and with one normal of
     // each face off by a hair, which keeps its three vertices per face and the smooth programs.

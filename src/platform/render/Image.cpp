@@ -42,6 +42,26 @@ int Image::DistinctColors(int limit) const {
     return static_cast<int>(seen.size());
 }
 
+Image HalfSize(const Image& image) {
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    if (image.Empty()) return half;
+    const auto at = [&image](int x, int y) {
+        return &image.rgba[(static_cast<size_t>(std::min(y, image.height - 1)) *
+                                static_cast<size_t>(image.width) +
+                            static_cast<size_t>(std::min(x, image.width - 1))) *
+                           4];
+    };
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y), *c = at(2 * x, 2 * y + 1),
+                          *d = at(2 * x + 1, 2 * y + 1);
+            for (int ch = 0; ch < 4; ++ch)
+                out[ch] = static_cast<uint8_t>((a[ch] + b[ch] + c[ch] + d[ch] + 2) / 4);
+        }
+    return half;
+}
+
 namespace {
 
 void AppendBytes(void* context, void* data, int size) {

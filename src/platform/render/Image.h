@@ -26,6 +26,10 @@ struct Image {
     int DistinctColors(int limit = 256) const;
 };
 
+// The next level of a mipmap chain: half the size on each side (at least 1), each pixel the rounded mean of
+// the 2 x 2 block it covers; on an odd side the last row or column counts twice.
+Image HalfSize(const Image& image);
+
 // Writes a PNG (rows flipped so the file reads top row first); on failure one line naming the file and why.
 Status WritePng(const Image& image, const std::string& path);
 

@@ -94,6 +94,17 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 36);
 
+// The levels under the base picture, halved on the processor: glGenerateMipmap on a software rasterizer
+// draws them, and compiling what draws them cost four shader compilations before the first frame.
+void UploadMipmaps(const Image& base) {
+    Image level = base;
+    for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+        level = HalfSize(level);
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    }
+}
+
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -591,12 +602,11 @@ unsigned Device::Prepare(const Texture* texture) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          image.rgba.data());
         }
-        if (t.filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+        if (t.filter == FilterMode::Trilinear) UploadMipmaps(image);
         gpu.version = t.Version();
     }
     if (stale || gpu.filter != filter) {
-        if (t.filter == FilterMode::Trilinear && !stale && gpu.filter != filter)
-            glGenerateMipmap(GL_TEXTURE_2D);
+        if (t.filter == FilterMode::Trilinear && !stale && gpu.filter != filter) UploadMipmaps(t.Pixels());
         const GLint mag = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         const GLint min = t.filter == FilterMode::Point      ? GL_NEAREST
                           : t.filter == FilterMode::Bilinear ? GL_LINEAR
