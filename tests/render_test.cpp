@@ -2,6 +2,8 @@
 // and checks on the pixels read back. Runs with both the desktop and the ES flavour of the shaders.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -344,6 +346,29 @@ TEST_P(RenderOnGl, OverlayQuadsOfOneColourShowWhatTheirTextureWouldWithoutReadin
     EXPECT_EQ(image.At(140, y), glm::u8vec4(255, 0, 0, 255)) << "a transparent texture leaves the red";
     EXPECT_EQ(image.At(180, y), glm::u8vec4(255, 0, 0, 255)) << "a transparent tint leaves the red";
     EXPECT_PRED2(near, image.At(220, y), glm::u8vec4(128, 0, 0, 255)) << "a half-black dim";
+}
+
+TEST_P(RenderOnGl, ASubmergedTailIsLeftOutOnlyWhileTheCameraIsAboveItsSurface) {
+    // Two red squares, the second one submerged under a surface at 1 m (one of the fixture's surfaces
+    // would hide it there; none does here, so whether it was drawn shows).
+    sk::MeshData squares = InlineGround(2.0f, 1, {1, 0, 0, 1});
+    squares.positions[0].y = squares.positions[1].y = squares.positions[2].y = squares.positions[3].y = 1.5f;
+    const sk::MeshData under = InlineGround(2.0f, 1, {1, 0, 0, 1});
+    squares.Append(under, glm::translate(glm::mat4(1.0f), {6.0f, 0.5f, 0.0f}));
+    auto mesh = sk::Mesh::Create(squares, "squares");
+    mesh->SetSubmerged({1.0f, 2});
+    sk::GameObject::Create("squares")->AddComponent<sk::MeshRenderer>(mesh, sk::Material::Create());
+    red->SetActive(false);
+
+    sk::Image image = Frames(1);
+    EXPECT_TRUE(Reddish(At(image, camera->WorldToScreenPoint({0, 1.5f, 0})))) << "the dry square";
+    EXPECT_TRUE(Greenish(At(image, camera->WorldToScreenPoint({6, 0.5f, 0}))))
+        << "the ground, seen from above";
+
+    camera->GetTransform().SetPosition({0, 0.8f, -12});
+    image = Frames(1);
+    const glm::u8vec4 seen = At(image, camera->WorldToScreenPoint({6, 0.5f, 0}));
+    EXPECT_TRUE(Reddish(seen)) << "seen from under the surface " << Describe(seen);
 }
 
 TEST_P(RenderOnGl, AMipmappedPictureDrawnSmallShowsItsAverage) {

@@ -167,5 +167,36 @@ TEST(TerrainTiles, KeepsOnlyTheTilesAskedForAndRefusesABadGrid) {
     EXPECT_TRUE(TerrainTiles(heights, 9, 9, 0.0f, {}).empty());
 }
 
+TEST(SinkSubmerged, MovesTheTrianglesWhollyUnderTheSurfaceLastInOrder) {
+    // One triangle per case, named by its corners' heights against a surface at 0.
+    struct Case {
+        const char* name;
+        float a, b, c;
+        bool under;
+    };
+    const Case cases[] = {
+        {"deep", -5.0f, -6.0f, -7.0f, true},
+        {"a corner above", -5.0f, -6.0f, 0.5f, false},
+        {"a corner on the surface", -1.0f, -1.0f, 0.0f, false},
+        {"all above", 1.0f, 2.0f, 3.0f, false},
+        {"just under", -0.01f, -0.01f, -0.01f, true},
+    };
+    MeshData mesh;
+    for (const Case& c : cases) {
+        const auto first = static_cast<uint32_t>(mesh.positions.size());
+        for (float y : {c.a, c.b, c.c}) mesh.positions.push_back({0.0f, y, 0.0f});
+        for (uint32_t k = 0; k < 3; ++k) mesh.indices.push_back(first + k);
+    }
+    ASSERT_EQ(SinkSubmerged(mesh, 0.0f), 2u);
+    // Dry ones first, then the submerged ones, each in the order they came.
+    const std::vector<uint32_t> firstCorners = {3, 6, 9, 0, 12};
+    ASSERT_EQ(mesh.TriangleCount(), firstCorners.size());
+    for (size_t t = 0; t < firstCorners.size(); ++t) {
+        EXPECT_EQ(mesh.indices[t * 3], firstCorners[t]) << "triangle " << t;
+        EXPECT_EQ(mesh.indices[t * 3 + 2], firstCorners[t] + 2) << "triangle " << t;
+    }
+    EXPECT_EQ(SinkSubmerged(mesh, -100.0f), 0u) << "nothing lies under a surface below it all";
+}
+
 }  // namespace
 }  // namespace sk::meshgen

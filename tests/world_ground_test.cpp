@@ -2,12 +2,14 @@
 // farther they are, and the sea stays round the camera past its far plane however far the flight goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "flight/CameraFollow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderModule.h"
@@ -110,6 +112,37 @@ TEST(Sea, StaysRoundTheCameraPastItsFarPlane) {
         EXPECT_GE(reach, camera.farClipPlane) << "at " << eye.x << "," << eye.z;
         EXPECT_LT(std::abs(b.extents.y), 1e-3f);
     }
+}
+
+TEST(Sea, EveryTileLevelEndsWithTheGroundWhollyUnderIt) {
+    test::TestGame game(scenes::TestGround);
+    const float water = sk::GameObject::Find("Water")->GetTransform().Position().y;
+    size_t farTriangles = 0, farSubmerged = 0, levels = 0;
+    for (const sk::MeshRenderer* r : sk::MeshRenderer::All()) {
+        const std::string name = r->GetGameObject()->Name();
+        if (!Starts(name, "Terrain Tile") && !Starts(name, "Far Land ")) continue;
+        for (const auto& level : r->GetGameObject()->GetComponent<sk::LevelOfDetail>()->levels) {
+            const sk::Mesh& mesh = *level.mesh;
+            const sk::MeshData& data = mesh.Data();  // headless: never uploaded
+            const sk::Mesh::Submerged& sunk = mesh.GetSubmerged();
+            ASSERT_EQ(sunk.height, water) << name;
+            const size_t dry = mesh.TriangleCount() - sunk.triangles;
+            for (size_t t = 0; t < mesh.TriangleCount(); ++t) {
+                float highest = -1e9f;
+                for (size_t k = 0; k < 3; ++k)
+                    highest = std::max(highest, data.positions[data.indices[t * 3 + k]].y);
+                ASSERT_EQ(highest < water, t >= dry) << name << " triangle " << t << " of " << dry << " dry";
+            }
+            ++levels;
+            if (Starts(name, "Far Land ")) {
+                farTriangles += mesh.TriangleCount();
+                farSubmerged += sunk.triangles;
+            }
+        }
+    }
+    EXPECT_GT(levels, 64u);
+    // The far land sinks into the sea away from the island: most of what is kept of it is sea floor.
+    EXPECT_GT(farSubmerged * 2, farTriangles);
 }
 
 }  // namespace

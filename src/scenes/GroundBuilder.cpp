@@ -70,16 +70,18 @@ std::vector<std::vector<sk::meshgen::TerrainTile>> IslandMeshes(const TerrainLay
     return levels;
 }
 
-// One object per tile under `parent`, drawing level l of `levels` (the same tiles each) from `steps[l]` on.
+// One object per tile under `parent`, drawing level l of `levels` (the same tiles each) from `steps[l]` on;
+// their submerged tails lie under a sea at `waterLevel`.
 void BuildTileLevels(const char* kind, std::vector<std::vector<sk::meshgen::TerrainTile>> levels,
-                     std::span<const TileLevel> steps, const std::shared_ptr<sk::Material>& material,
-                     sk::GameObject& parent) {
+                     std::span<const TileLevel> steps, float waterLevel,
+                     const std::shared_ptr<sk::Material>& material, sk::GameObject& parent) {
     std::vector<sk::GameObject*> tiles;
     for (size_t l = 0; l < levels.size(); ++l) {
         auto& meshes = levels[l];
         for (size_t i = 0; i < meshes.size(); ++i) {
             const std::string name = TileName(kind, meshes[i]);
             auto mesh = sk::Mesh::Create(std::move(meshes[i].mesh), name);
+            mesh->SetSubmerged({waterLevel, meshes[i].submerged});
             if (tiles.size() <= i) {
                 tiles.push_back(AddTile(parent, name, mesh, material));
                 tiles.back()->AddComponent<sk::LevelOfDetail>();
@@ -126,10 +128,10 @@ std::vector<std::vector<sk::meshgen::TerrainTile>> FarLandMeshes(const TerrainLa
 }
 
 void BuildFarLand(std::vector<std::vector<sk::meshgen::TerrainTile>> levels, sk::HeightSquares highest,
-                  const std::shared_ptr<sk::Material>& material) {
+                  float waterLevel, const std::shared_ptr<sk::Material>& material) {
     sk::GameObject* far = sk::GameObject::Create("Far Land");
     far->AddComponent<sk::GroundHeights>(std::move(highest));
-    BuildTileLevels("Far Land", std::move(levels), kFarLandLevels, material, *far);
+    BuildTileLevels("Far Land", std::move(levels), kFarLandLevels, waterLevel, material, *far);
 }
 
 sk::MeshData SeaMesh() {
@@ -164,10 +166,12 @@ GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::Terra
                            const std::vector<float>& heights) {
     GroundMeshes ground{IslandMeshes(layout, heights), FarLandMeshes(layout, land), SeaMesh(), {}, {}};
     std::vector<const sk::MeshData*> island, farLand;
-    for (const auto& level : ground.island)
-        for (const auto& tile : level) island.push_back(&tile.mesh);
-    for (const auto& level : ground.farLand)
-        for (const auto& tile : level) farLand.push_back(&tile.mesh);
+    for (auto* levels : {&ground.island, &ground.farLand})
+        for (auto& level : *levels)
+            for (auto& tile : level) {
+                tile.submerged = sk::meshgen::SinkSubmerged(tile.mesh, layout.waterLevel);
+                (levels == &ground.island ? island : farLand).push_back(&tile.mesh);
+            }
     ground.islandHighest = sk::GroundHeights::Over(island, 2.0f * layout.cellSize);
     ground.farLandHighest = sk::GroundHeights::Over(farLand, kFarLandHeightSquare);
     return ground;
@@ -177,8 +181,9 @@ void BuildGround(const TerrainLayout& layout, GroundMeshes meshes, art::SkyKind 
                  sk::GameObject& terrain) {
     const auto material = sk::CreateTerrainMaterial(art::TerrainLookOf(biome, layout.waterLevel));
     terrain.AddComponent<sk::GroundHeights>(std::move(meshes.islandHighest));
-    BuildTileLevels("Terrain Tile", std::move(meshes.island), kIslandLevels, material, terrain);
-    BuildFarLand(std::move(meshes.farLand), std::move(meshes.farLandHighest), material);
+    BuildTileLevels("Terrain Tile", std::move(meshes.island), kIslandLevels, layout.waterLevel, material,
+                    terrain);
+    BuildFarLand(std::move(meshes.farLand), std::move(meshes.farLandHighest), layout.waterLevel, material);
     BuildSea(layout, std::move(meshes.sea));
 }
 

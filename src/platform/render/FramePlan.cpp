@@ -161,12 +161,10 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     pass.opaque.clear();
     pass.transparent.clear();
     pass.particles.clear();
-    // How far the near plane's corners lie from the eye, with a margin.
-    const float nearReach =
-        camera.nearClipPlane *
-            glm::length(glm::vec3(1.0f / pass.projection[0][0], 1.0f / pass.projection[1][1], 1.0f)) +
-        0.25f;
-    pass.aboveGround = GroundHeights::Above(pass.position, nearReach);
+    pass.nearReach = camera.nearClipPlane * glm::length(glm::vec3(1.0f / pass.projection[0][0],
+                                                                  1.0f / pass.projection[1][1], 1.0f)) +
+                     0.25f;
+    pass.aboveGround = GroundHeights::Above(pass.position, pass.nearReach);
 
     record.camera = &camera;
     record.cameraName = camera.GetGameObject()->Name();

@@ -49,6 +49,8 @@ struct CameraPass {
     // the nearer triangles are shaded while the farther ones go through the vertex stage. Rising; at most
     // two, at the boundaries nearest to each third of the triangles; none for a small pass.
     std::vector<size_t> opaqueHandOffs;
+    // How far the near plane's corners lie from the eye, with a margin.
+    float nearReach = 0.0f;
     // The camera and its near plane are above all the ground around it (see GroundHeights): the backs of
     // the ground's faces cannot show.
     bool aboveGround = false;

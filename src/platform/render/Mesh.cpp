@@ -44,7 +44,13 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
 
 void Mesh::SetData(MeshData data) {
     Adopt(std::move(data));
+    submerged_ = {};
     ++version_;
+}
+
+void Mesh::SetSubmerged(Submerged submerged) {
+    submerged.triangles = std::min(submerged.triangles, triangles_);
+    submerged_ = submerged;
 }
 
 void Mesh::Adopt(MeshData data) {

@@ -31,7 +31,18 @@ public:
 
     // Empty once uploaded.
     const MeshData& Data() const { return data_; }
+    // New triangles: whatever was submerged is not any more.
     void SetData(MeshData data);
+
+    // The last `triangles` triangles lie wholly under `height` (in the mesh's own coordinates; the mesh is
+    // placed without rotation), beneath an opaque surface there (the sea): the renderer leaves them out while
+    // the camera and its near plane are above that surface, and draws them from under it.
+    struct Submerged {
+        float height = 0.0f;
+        size_t triangles = 0;
+    };
+    void SetSubmerged(Submerged submerged);  // at most every triangle
+    const Submerged& GetSubmerged() const { return submerged_; }
     // Local, axis-aligned, around every vertex.
     const Bounds& GetBounds() const { return bounds_; }
     size_t TriangleCount() const { return triangles_; }
@@ -50,6 +61,7 @@ private:
     mutable MeshData data_;  // until uploaded
     size_t triangles_ = 0, vertices_ = 0;
     Bounds bounds_;
+    Submerged submerged_;
     uint64_t version_ = 1;
     std::unique_ptr<gl::GpuMesh> gpu_;
 };

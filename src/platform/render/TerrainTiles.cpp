@@ -126,4 +126,20 @@ std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int col
     return tiles;
 }
 
+size_t SinkSubmerged(MeshData& mesh, float height) {
+    std::vector<uint32_t> dry, wet;
+    dry.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t* corner = &mesh.indices[i];
+        bool under = true;
+        for (int k = 0; k < 3; ++k)
+            under = under && corner[k] < mesh.positions.size() && mesh.positions[corner[k]].y < height;
+        std::vector<uint32_t>& into = under ? wet : dry;
+        into.insert(into.end(), corner, corner + 3);
+    }
+    dry.insert(dry.end(), wet.begin(), wet.end());
+    mesh.indices = std::move(dry);
+    return wet.size() / 3;
+}
+
 }  // namespace sk::meshgen

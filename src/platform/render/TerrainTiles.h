@@ -24,6 +24,8 @@ struct TileSettings {
 struct TerrainTile {
     int column = 0, row = 0;  // of the tile in the tile grid
     MeshData mesh;
+    // How many of the last triangles of `mesh` lie under the sea, once SinkSubmerged has found them.
+    size_t submerged = 0;
 };
 
 // Tile count along a grid side of `points` points.
@@ -35,5 +37,10 @@ int TileCount(int points, int tileCells);
 // (x, z). Empty when the grid is not valid.
 std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int columns, int rows,
                                       float cellSize, const TileSettings& settings);
+
+// Reorders the triangles of `mesh` so that those wholly under `height` (every corner lower) come last,
+// each group in its old order, and returns how many those are: the tail a sea at that height hides from
+// above (Mesh::Submerged).
+size_t SinkSubmerged(MeshData& mesh, float height);
 
 }  // namespace sk::meshgen

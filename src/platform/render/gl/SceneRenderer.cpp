@@ -49,6 +49,17 @@ std::pair<float, float> HeightRange(const render::RendererState& s) {
     return {world.Min().y, world.Max().y};
 }
 
+// The indices of a renderer's mesh this pass draws: all but a submerged tail that the surface above it
+// hides from a camera over that surface (a sea floor costs the ground's dearest shading, then the sea
+// covers every pixel of it).
+int DrawnIndices(const GpuMesh& gpu, const render::RendererState& s, const render::CameraPass& pass) {
+    const Mesh::Submerged& sunk = s.mesh->GetSubmerged();
+    if (sunk.triangles == 0) return gpu.indexCount;
+    const float surface = (s.model * glm::vec4(0.0f, sunk.height, 0.0f, 1.0f)).y;
+    if (pass.position.y - pass.nearReach <= surface) return gpu.indexCount;
+    return gpu.indexCount - 3 * static_cast<int>(sunk.triangles);
+}
+
 PixelBox PixelsOf(const Rect& r) {
     PixelBox b;
     b.x = static_cast<int>(std::lround(r.x));
@@ -219,6 +230,8 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
         if (!gpu) return;
+        const int indices = DrawnIndices(*gpu, s, pass);
+        if (indices <= 0) return;
         const Material& m = *s.material;
         const bool ground = !flat && m.shader == ShaderKind::Terrain;
         // A caster never shades itself.
@@ -300,8 +313,8 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         };
         auto draw = [&] {
             glBindVertexArray(gpu->vao);
-            glDrawElements(GL_TRIANGLES, gpu->indexCount,
-                           gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, indices, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           nullptr);
             ++calls;
         };
         if (!later && (!receives || shadowBox == cameraBox)) {
