@@ -34,8 +34,10 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Ground wholly this many pattern-fading distances away looks the same without its pattern fetch.
-constexpr float kFarGroundFades = 2.5f;
+// Ground wholly this many pattern-fading distances away looks the same without its pattern fetch: out there
+// the fetch reads a level a few texels across, and screenshots of level 1 with the threshold here and at 2.5
+// are 64-70 dB apart (at 1.4, 50 dB: shore lines far off start to move).
+constexpr float kFarGroundFades = 1.8f;
 
 // The world height of the top of a renderer's bounds (ground tiles are not rotated).
 float TopOf(const render::RendererState& s) {
