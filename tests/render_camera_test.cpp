@@ -196,6 +196,31 @@ TEST_F(HeadlessCulling, LayerMaskAndPerLayerDistancesDecideWhatIsDrawn) {
     EXPECT_EQ(d.triangles, 2u);
 }
 
+TEST_F(HeadlessCulling, ASubmergedTailCountsOnlyFromUnderItsSurface) {
+    // Two triangles, the second under a surface at -10 m; and a mesh wholly under it.
+    sk::MeshData two;
+    two.positions = {{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-1, -20, 0}, {1, -20, 0}, {0, -19, 0}};
+    two.indices = {0, 1, 2, 3, 4, 5};
+    auto tailed = sk::Mesh::Create(two, "tailed");
+    tailed->SetSubmerged({-10.0f, 1});
+    auto sunk = sk::Mesh::Create(two, "sunk");
+    sunk->SetSubmerged({-10.0f, 5});  // clamped to both
+    EXPECT_EQ(sunk->GetSubmerged().triangles, 2u);
+    for (const auto& [name, m] : {std::pair{"tailed", tailed}, std::pair{"sunk", sunk}}) {
+        auto* o = sk::GameObject::Create(name);
+        o->GetTransform().SetPosition({0, 0, 30});
+        o->AddComponent<sk::MeshRenderer>(m, sk::Material::Create());
+    }
+    camera->GetTransform().SetPosition({0, 0, 0});
+    const sk::CameraDraw& above = Frame();
+    EXPECT_EQ(above.ObjectNames(), std::vector<std::string>{"tailed"});
+    EXPECT_EQ(above.triangles, 1u);
+    camera->GetTransform().SetPosition({0, -15, 0});
+    const sk::CameraDraw& under = Frame();
+    EXPECT_EQ(under.ObjectNames(), (std::vector<std::string>{"tailed", "sunk"}));
+    EXPECT_EQ(under.triangles, 4u);
+}
+
 TEST_F(HeadlessCulling, OpaqueNearestFirstThenTransparentFarthestFirst) {
     Put("glass near", {0, 0, 10}, 0, sk::ShaderKind::Transparent);
     Put("wall far", {0, 0, 50}, 0);

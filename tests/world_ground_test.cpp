@@ -79,7 +79,11 @@ TEST_P(GroundCulling, DrawsTheTilesInViewAndNoneBehind) {
             const size_t cells = distance > 1500.0f ? 8u : 16u;
             EXPECT_EQ(r->mesh->TriangleCount(), cells * cells * 2u + 4u * cells * 2u) << name;
         }
-        if (centreInView) {
+        // Every pose is above the sea, which hides a tile that lies wholly under it.
+        const bool submerged = r->mesh->GetSubmerged().triangles == r->mesh->TriangleCount();
+        if (submerged) {
+            EXPECT_FALSE(wasDrawn) << name << " lies under the sea";
+        } else if (centreInView) {
             EXPECT_TRUE(wasDrawn) << name << " is in view but not drawn";
         }
     }

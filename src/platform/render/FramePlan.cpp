@@ -72,13 +72,13 @@ constexpr size_t kHandOffParts = 3;
 void HandOffs(const std::vector<DrawItem>& items, std::vector<size_t>& into) {
     into.clear();
     size_t total = 0;
-    for (const DrawItem& item : items) total += item.state->mesh->TriangleCount();
+    for (const DrawItem& item : items) total += item.triangles;
     if (total < kHandOffFrom) return;
     for (size_t part = 1; part < kHandOffParts; ++part) {
         const size_t goal = total * part;  // in kHandOffParts-ths of a triangle
         size_t best = 0, bestGap = std::numeric_limits<size_t>::max(), before = 0;
         for (size_t i = 1; i < items.size(); ++i) {
-            before += items[i - 1].state->mesh->TriangleCount();
+            before += items[i - 1].triangles;
             const size_t at = kHandOffParts * before;
             const size_t gap = at > goal ? at - goal : goal - at;
             if (gap < bestGap) {
@@ -88,6 +88,15 @@ void HandOffs(const std::vector<DrawItem>& items, std::vector<size_t>& into) {
         }
         if (best > 0 && (into.empty() || best > into.back())) into.push_back(best);
     }
+}
+
+// A sea floor costs the ground's dearest shading, and then the sea covers every pixel of it.
+size_t TrianglesDrawn(const RendererState& s, const CameraPass& pass) {
+    const Mesh::Submerged& sunk = s.mesh->GetSubmerged();
+    const size_t all = s.mesh->TriangleCount();
+    if (sunk.triangles == 0) return all;
+    const float surface = (s.model * glm::vec4(0.0f, sunk.height, 0.0f, 1.0f)).y;
+    return pass.position.y - pass.nearReach > surface ? all - sunk.triangles : all;
 }
 
 }  // namespace
@@ -195,7 +204,9 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
             ++record.culledByFrustum;
             continue;
         }
-        (s.material->IsTransparent() ? pass.transparent : pass.opaque).push_back({&s, distance});
+        const size_t triangles = TrianglesDrawn(s, pass);
+        if (triangles == 0) continue;
+        (s.material->IsTransparent() ? pass.transparent : pass.opaque).push_back({&s, distance, triangles});
     }
     // Ties keep creation order (states sit in creation order), so frames are deterministic.
     std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -212,7 +223,7 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
     for (const auto* list : {&pass.opaque, &pass.transparent})
         for (const DrawItem& item : *list) {
             record.renderers.push_back(item.state->renderer);
-            record.triangles += item.state->mesh->TriangleCount();
+            record.triangles += item.triangles;
         }
 
     for (const ParticleEffect* fx : ParticleEffect::All()) {

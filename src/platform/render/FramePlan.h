@@ -31,6 +31,9 @@ struct RendererState {
 struct DrawItem {
     const RendererState* state;
     float distance;
+    // Of its mesh's triangles, those this pass draws: all but a submerged tail (Mesh::Submerged) the surface
+    // above it hides from a camera over that surface.
+    size_t triangles;
 };
 
 struct CameraPass {

@@ -51,17 +51,6 @@ std::pair<float, float> HeightRange(const render::RendererState& s) {
     return {world.Min().y, world.Max().y};
 }
 
-// The indices of a renderer's mesh this pass draws: all but a submerged tail that the surface above it
-// hides from a camera over that surface (a sea floor costs the ground's dearest shading, then the sea
-// covers every pixel of it).
-int DrawnIndices(const GpuMesh& gpu, const render::RendererState& s, const render::CameraPass& pass) {
-    const Mesh::Submerged& sunk = s.mesh->GetSubmerged();
-    if (sunk.triangles == 0) return gpu.indexCount;
-    const float surface = (s.model * glm::vec4(0.0f, sunk.height, 0.0f, 1.0f)).y;
-    if (pass.position.y - pass.nearReach <= surface) return gpu.indexCount;
-    return gpu.indexCount - 3 * static_cast<int>(sunk.triangles);
-}
-
 PixelBox PixelsOf(const Rect& r) {
     PixelBox b;
     b.x = static_cast<int>(std::lround(r.x));
@@ -232,8 +221,8 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         const render::RendererState& s = *item.state;
         const GpuMesh* gpu = device.Prepare(*s.mesh);
         if (!gpu) return;
-        const int indices = DrawnIndices(*gpu, s, pass);
-        if (indices <= 0) return;
+        // The leading triangles the plan chose (a submerged tail left out).
+        const int indices = std::min(gpu->indexCount, 3 * static_cast<int>(item.triangles));
         const Material& m = *s.material;
         const bool ground = !flat && m.shader == ShaderKind::Terrain;
         // A caster never shades itself.
