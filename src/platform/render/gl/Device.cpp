@@ -518,9 +518,7 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     // Faceted props (trees, rocks, houses, boats) have three vertices of their own per triangle; laid out
     // for flat interpolation they need about one. Only small faces: what still varies across a face (the
     // fog, worked out per vertex) would show as steps on a large one.
-    // The layout reorders the triangles, and a submerged tail must stay last.
-    std::optional<MeshData> flatLayout;
-    if (m.GetSubmerged().triangles == 0) flatLayout = FlatFaceLayout(data, kFlatFaceLongestEdge);
+    std::optional<MeshData> flatLayout = FlatFaceLayout(data, kFlatFaceLongestEdge);
     if (flatLayout && flatLayout->VertexCount() * 4 > n * 3) flatLayout.reset();
     const MeshData& source = flatLayout ? *flatLayout : data;
     gpu.flatFaces = flatLayout.has_value();
