@@ -165,15 +165,18 @@ void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
 GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
                            const std::vector<float>& heights) {
     GroundMeshes ground{IslandMeshes(layout, heights), FarLandMeshes(layout, land), SeaMesh(), {}, {}};
-    std::vector<const sk::MeshData*> island, farLand;
-    for (auto* levels : {&ground.island, &ground.farLand})
-        for (auto& level : *levels)
+    // Each tile's sea floor goes last; the meshes of every level, for their highest ground.
+    auto sink = [&layout](std::vector<std::vector<sk::meshgen::TerrainTile>>& levels) {
+        std::vector<const sk::MeshData*> meshes;
+        for (auto& level : levels)
             for (auto& tile : level) {
                 tile.submerged = sk::meshgen::SinkSubmerged(tile.mesh, layout.waterLevel);
-                (levels == &ground.island ? island : farLand).push_back(&tile.mesh);
+                meshes.push_back(&tile.mesh);
             }
-    ground.islandHighest = sk::GroundHeights::Over(island, 2.0f * layout.cellSize);
-    ground.farLandHighest = sk::GroundHeights::Over(farLand, kFarLandHeightSquare);
+        return meshes;
+    };
+    ground.islandHighest = sk::GroundHeights::Over(sink(ground.island), 2.0f * layout.cellSize);
+    ground.farLandHighest = sk::GroundHeights::Over(sink(ground.farLand), kFarLandHeightSquare);
     return ground;
 }
 
