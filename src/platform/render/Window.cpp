@@ -11,6 +11,7 @@
 #include "platform/render/WindowFit.h"
 #include "platform/render/WindowManager.h"
 #include "platform/render/gl/Context.h"
+#include "platform/render/gl/RasterThreads.h"
 
 namespace sk {
 
@@ -92,6 +93,7 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowSettings& settings) {
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     impl->fullScreen = settings.fullScreen;
     gl::OnContextCreated(es);
+    gl::SpreadRasterThreads();
 
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->SyncSize();
