@@ -2,6 +2,8 @@
 // the headless renderer's draw log says each camera would draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "art/Effects.h"
@@ -14,6 +16,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Sky.h"
 #include "support/EngineRig.h"
 
 namespace sk {
@@ -219,6 +223,44 @@ TEST_F(HeadlessCulling, ASubmergedTailCountsOnlyFromUnderItsSurface) {
     const sk::CameraDraw& under = Frame();
     EXPECT_EQ(under.ObjectNames(), (std::vector<std::string>{"tailed", "sunk"}));
     EXPECT_EQ(under.triangles, 4u);
+}
+
+TEST_F(HeadlessCulling, TheSkyReachesOnlyAsLowAsASheetThatCoversBelowLeavesIt) {
+    // A level sheet 1,000 m square at 0 m; the camera's far plane 500 m off, its near plane 0.3 m.
+    sk::MeshData square;
+    square.positions = {{-500, 0, -500}, {500, 0, -500}, {500, 0, 500}, {-500, 0, 500}};
+    square.indices = {0, 2, 1, 0, 3, 2};
+    auto* sheet = sk::GameObject::Create("sheet")->AddComponent<sk::MeshRenderer>(
+        sk::Mesh::Create(square, "sheet"), sk::Material::Create());
+    sheet->coversBelow = true;
+    sk::RenderSettings::skybox = sk::Sky::CreateMaterial({});
+    const float down = -glm::half_pi<float>();
+    struct Case {
+        const char* what;
+        glm::vec3 camera;
+        float lowest;  // radians, within 0.02 (the margin under the edge)
+    };
+    const Case cases[] = {
+        // The far plane ends the view first: sin t = 50 / 500.
+        {"50 m over the middle", {0, 50, 0}, -std::asin(0.1f)},
+        // The sheet's side 100 m off ends it first: tan t = 50 / 100.
+        {"near a side", {400, 50, 0}, -std::atan(0.5f)},
+        {"over the far plane's reach", {0, 600, 0}, down},
+        {"under the sheet", {0, -5, 0}, down},
+        {"within the near plane of it", {0, 0.2f, 0}, down},
+        {"outside its square", {700, 50, 0}, down},
+    };
+    for (const Case& c : cases) {
+        camera->GetTransform().SetPosition(c.camera);
+        camera->GetTransform().SetEulerAngles({20, 0, 0});  // looking down onto it
+        const sk::CameraDraw& d = Frame();
+        ASSERT_TRUE(d.Drew("sheet")) << c.what;
+        EXPECT_NEAR(d.skyLowest, c.lowest, 0.02f) << c.what;
+        EXPECT_TRUE(c.lowest == down || d.skyLowest < c.lowest) << c.what << ": no margin under the edge";
+    }
+    sheet->coversBelow = false;
+    camera->GetTransform().SetPosition({0, 50, 0});
+    EXPECT_EQ(Frame().skyLowest, down) << "a sheet that is not said to cover counts for nothing";
 }
 
 TEST_F(HeadlessCulling, OpaqueNearestFirstThenTransparentFarthestFirst) {

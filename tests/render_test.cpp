@@ -371,6 +371,53 @@ TEST_P(RenderOnGl, ASubmergedTailIsLeftOutOnlyWhileTheCameraIsAboveItsSurface) {
     EXPECT_TRUE(Reddish(seen)) << "seen from under the surface " << Describe(seen);
 }
 
+TEST_P(RenderOnGl, TheSkyIsLeftOutUnderTheFarEdgeOfASheetThatCoversBelow) {
+    // A sheet 400 m square with a 200 m hole in the middle, seen from 40 m up: the view down into the hole
+    // meets nothing. The sky's lower half is a green of its own and what is behind the sky a grey.
+    sk::SkyLook look;
+    look.zenithColor = {0.1f, 0.2f, 0.9f, 1.0f};
+    look.horizonColor = {0.5f, 0.5f, 0.5f, 1.0f};
+    look.groundColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    look.clouds = 0.0f;
+    sk::RenderSettings::skybox = sk::Sky::CreateMaterial(look);
+    for (const char* name : {"ground", "red box", "blue box"}) sk::GameObject::Find(name)->SetActive(false);
+    sk::MeshData ring = InlineGround(400.0f, 4, {1, 1, 1, 1});
+    std::vector<uint32_t> kept;
+    for (size_t cell = 0; cell < 16; ++cell) {
+        const size_t x = cell % 4, z = cell / 4;
+        if (x == 1 || x == 2) {
+            if (z == 1 || z == 2) continue;
+        }
+        kept.insert(kept.end(), ring.indices.begin() + 6 * cell, ring.indices.begin() + 6 * cell + 6);
+    }
+    ring.indices = kept;
+    auto* sheet = sk::GameObject::Create("sheet")->AddComponent<sk::MeshRenderer>(
+        sk::Mesh::Create(ring, "ring"), sk::Material::Create(sk::ShaderKind::Unlit, {0.8f, 0.2f, 0.2f, 1}));
+    sheet->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    // Over the hole's middle, looking down past its far edge to the sheet and the sky over it.
+    camera->GetTransform().SetPosition({0, 40, 0});
+    camera->GetTransform().SetEulerAngles({25, 0, 0});
+
+    const glm::vec3 hole = camera->WorldToScreenPoint({0, 0.5f, 50});
+    const glm::vec3 onSheet = camera->WorldToScreenPoint({0, 0.5f, 150});
+    const int farEdge = static_cast<int>(camera->WorldToScreenPoint({0, 0.5f, 200}).y);
+    const sk::Image whole = Frames(1);
+    ASSERT_LT(farEdge, whole.height - 20) << "the sky over the sheet is in view";
+    EXPECT_EQ(At(whole, hole), glm::u8vec4(0, 255, 0, 255)) << "the sky under the horizon, through the hole";
+    sheet->coversBelow = true;
+    const sk::Image cut = Frames(1);
+    EXPECT_EQ(At(cut, hole), glm::u8vec4(128, 128, 128, 255)) << "nothing drawn through the hole";
+    EXPECT_EQ(At(cut, onSheet), At(whole, onSheet)) << Describe(At(whole, onSheet));
+    // Over the sheet's far edge the sky is the same.
+    int differ = 0;
+    for (int y = farEdge + 2; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            const glm::ivec4 a(whole.At(x, y)), b(cut.At(x, y));
+            differ += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(2)));
+        }
+    EXPECT_EQ(differ, 0) << "pixels of the sky over the sheet changed";
+}
+
 TEST_P(RenderOnGl, AMipmappedPictureDrawnSmallShowsItsAverage) {
     // Red and blue in alternate columns, 64 texels drawn over 4 pixels: read from its 4 x 4 level, which
     // averages them. A texture missing its smaller levels would draw black or the stripes.

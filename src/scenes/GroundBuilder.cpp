@@ -154,6 +154,7 @@ void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
                                                             sk::Material::Create(sk::ShaderKind::Lit));
     renderer->drawnAfterOpaque = true;
     renderer->twoSided = true;  // the sea is there seen from beneath it too
+    renderer->coversBelow = true;
     const float width = (layout.columns - 1) * layout.cellSize;
     const float depth = (layout.rows - 1) * layout.cellSize;
     object->GetTransform().SetPosition({width * 0.5f, layout.waterLevel, depth * 0.5f});

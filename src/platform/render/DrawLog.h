@@ -1,6 +1,8 @@
 // What one frame drew, camera by camera: filled by every render (headless or GL), so tests can check
 // culling and ordering without reading pixels.
 #pragma once
+#include <glm/gtc/constants.hpp>
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,9 +30,10 @@ struct CameraDraw {
     int culledByFrustum = 0;   // outside the view (which ends at the far plane)
     size_t triangles = 0;
     size_t particles = 0;
-    std::vector<size_t> opaqueHandOffs;  // the pass's (see CameraPass)
-    bool aboveGround = false;            // the pass's (see CameraPass)
-    bool hidden = false;                 // the pass's (see CameraPass): planned but not drawn
+    std::vector<size_t> opaqueHandOffs;        // the pass's (see CameraPass)
+    bool aboveGround = false;                  // the pass's (see CameraPass)
+    float skyLowest = -glm::half_pi<float>();  // the pass's (see CameraPass)
+    bool hidden = false;                       // the pass's (see CameraPass): planned but not drawn
 
     bool Drew(const std::string& objectName) const;
     std::vector<std::string> ObjectNames() const;

@@ -60,6 +60,9 @@ bool OnLayer(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
 }
 
+// How far (radians) the sky reaches under the lowest edge it can show at: a margin for rounding.
+constexpr float kSkyMargin = 0.01f;
+
 // Under this many opaque triangles the vertex stage is over before a hand-off would pay for the driver's
 // extra round of work.
 constexpr size_t kHandOffFrom = 10000;
@@ -151,6 +154,31 @@ void FramePlanner::Plan(DrawLog& log) {
     }
 }
 
+// The lowest elevation at which the sky can show past the opaque sheets among `pass`'s items that cover
+// what is below them. A view at depression t meets such a sheet, H under the camera, after H / sin t: short
+// of the far plane when sin t >= H / far, and inside the sheet's square (its nearest side `reach` off) when
+// tan t >= H / reach.
+static float SkyLowest(const CameraPass& pass, const Camera& camera) {
+    float lowest = -glm::half_pi<float>();
+    if (camera.orthographic) return lowest;
+    for (const DrawItem& item : pass.opaque) {
+        const RendererState& s = *item.state;
+        if (!s.renderer->coversBelow) continue;
+        const Bounds world = s.mesh->GetBounds().Transformed(s.model);
+        const glm::vec3 low = world.Min(), high = world.Max();
+        // A camera within its near plane of the sheet sees past the sheet's clipped edge under it.
+        const float below = pass.position.y - high.y - pass.nearReach;
+        const float reach = std::min({pass.position.x - low.x, high.x - pass.position.x,
+                                      pass.position.z - low.z, high.z - pass.position.z});
+        if (below <= 0.0f || reach <= 0.0f || below >= camera.farClipPlane) continue;
+        const float height = pass.position.y - high.y;
+        const float depression =
+            std::max(std::asin(std::min(height / camera.farClipPlane, 1.0f)), std::atan(height / reach));
+        lowest = std::max(lowest, -depression - kSkyMargin);
+    }
+    return lowest;
+}
+
 void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record) {
     const Transform& t = camera.GetTransform();
     pass.camera = &camera;
@@ -218,8 +246,10 @@ void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw
         return a.distance != b.distance ? a.distance > b.distance : a.state < b.state;
     });
     HandOffs(pass.opaque, pass.opaqueHandOffs);
+    pass.skyLowest = pass.sky ? SkyLowest(pass, camera) : -glm::half_pi<float>();
     record.opaqueHandOffs = pass.opaqueHandOffs;
     record.aboveGround = pass.aboveGround;
+    record.skyLowest = pass.skyLowest;
     for (const auto* list : {&pass.opaque, &pass.transparent})
         for (const DrawItem& item : *list) {
             record.renderers.push_back(item.state->renderer);

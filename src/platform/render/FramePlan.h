@@ -2,6 +2,7 @@
 // the headless and the GL paths. Internal to platform/render.
 #pragma once
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include <vector>
 
@@ -57,6 +58,9 @@ struct CameraPass {
     // The camera and its near plane are above all the ground around it (see GroundHeights): the backs of
     // the ground's faces cannot show.
     bool aboveGround = false;
+    // The lowest elevation (radians, -pi/2 straight down) at which the sky can show: every view lower meets
+    // an opaque sheet that covers what is below it (MeshRenderer::coversBelow) first. -pi/2 without one.
+    float skyLowest = -glm::half_pi<float>();
     // A later camera clears the colour of every pixel this one covers, so nothing it draws would show.
     bool hidden = false;
 };

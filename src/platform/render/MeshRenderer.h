@@ -30,6 +30,9 @@ public:
     // A sheet that is seen from below as well (the sea): its faces' backs are drawn while the camera is under
     // its top, instead of a second sheet wound the other way that would go through the vertex stage always.
     bool twoSided = false;
+    // A level, opaque sheet (the sea) that every view down onto it, inside its bounds and short of the far
+    // plane, meets: the sky under its far edge would only be hidden by it, so it is not rasterized at all.
+    bool coversBelow = false;
     // Takes the plane's shadow. Off for large patches of small props (a wood): the part of a receiver under
     // the shadow is drawn twice, and for a whole patch of trees that doubles its vertex work for a shadow
     // that the ground beneath them shows anyway.

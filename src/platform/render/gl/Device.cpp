@@ -351,6 +351,8 @@ SkyProgram& Device::Sky(const std::string& constants) {
         p.id = Link(shaders::kSkyVertex, shaders::kSkyFragment, "sky", "", "", constants.c_str());
         if (!p.id) return;
         p.invViewProj = glGetUniformLocation(p.id, "uInvViewProj");
+        p.viewTurn = glGetUniformLocation(p.id, "uViewTurn");
+        p.cap = glGetUniformLocation(p.id, "uCap");
         p.cloudOffset = glGetUniformLocation(p.id, "uCloudOffset");
         p.clouds = SamplerOnUnitZero(p.id, "uClouds");
     });

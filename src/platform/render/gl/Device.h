@@ -38,7 +38,7 @@ struct FlatProgram {
 };
 struct SkyProgram {
     unsigned id = 0;
-    int invViewProj = -1, cloudOffset = -1, clouds = -1;
+    int invViewProj = -1, viewTurn = -1, cap = -1, cloudOffset = -1, clouds = -1;
 };
 struct ParticleProgram {
     unsigned id = 0;

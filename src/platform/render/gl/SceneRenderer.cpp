@@ -39,6 +39,11 @@ uint8_t ToByte(float v) {
 // are 64-70 dB apart (at 1.4, 50 dB: shore lines far off start to move).
 constexpr float kFarGroundFades = 1.8f;
 
+// The sky's fan over a sheet that covers what is below it: its corners round the lowest elevation, and how
+// low that may be for the fan to be drawn (radians; 60 degrees under the horizon).
+constexpr int kFanSegments = 16;
+constexpr float kFanLowest = 1.05f;
+
 // The world height of the top of a renderer's bounds (ground tiles are not rotated).
 float TopOf(const render::RendererState& s) {
     const Bounds& b = s.mesh->GetBounds();
@@ -367,7 +372,6 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
                            glm::vec4(std::cos(look.sunSize), look.clouds, look.haze, look.cloudScale)}));
     if (!p.id) return 0;
     glUseProgram(p.id);
-    glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
     const float drift = lighting.time * look.cloudSpeed;
     glUniform2f(p.cloudOffset, drift, 0.4f * drift);
     glBindTexture(GL_TEXTURE_2D, device.cloudTexture);
@@ -375,7 +379,21 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(device.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // A fan whose faces would sweep past half a turn comes close to the eye; there the screen-wide
+    // triangle leaves out little anyway.
+    if (pass.skyLowest > -kFanLowest) {
+        glUniformMatrix4fv(p.viewTurn, 1, GL_FALSE, glm::value_ptr(pass.projection * rotationOnly));
+        // Between the near and the far plane wherever it is on the screen; drawn at the far plane's depth.
+        glUniform4f(p.cap, 0.5f * pass.camera->farClipPlane, std::sin(pass.skyLowest),
+                    std::cos(pass.skyLowest), static_cast<float>(kFanSegments));
+        glDepthRangef(1.0f, 1.0f);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, kFanSegments + 2);
+        glDepthRangef(0.0f, 1.0f);
+    } else {
+        glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform4f(p.cap, 0.0f, 0.0f, 0.0f, 0.0f);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

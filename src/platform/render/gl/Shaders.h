@@ -146,22 +146,34 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
-// One triangle covering the screen at the far plane; drawn after opaque geometry with depth test
-// "less or equal", so only uncovered pixels pay for it. The clouds come from a baked noise texture: working
-// the noise out per pixel cost a third of a software-rendered frame. As with the ground, the fragment stage
-// reads constants (kSkyConstants) instead of uniforms; the clouds' drift, which changes every frame, comes
-// through the vertex stage.
+// Drawn after opaque geometry with depth test "less or equal", so only uncovered pixels pay for it: one
+// triangle covering the screen at the far plane or, over a sheet that covers what is below it, a fan from
+// the zenith down to the lowest elevation the sky can show at (uCap: its radius, the sine and cosine of that
+// elevation, its segments), drawn at the far plane's depth (a depth range of 1 to 1). A pixel the sheet
+// covers anyway costs as much to reject as a plain one does to shade, and that was three quarters of the
+// sky's. The fan's faces lie inside the sphere, so it reaches a little lower between its corners, never
+// less far. The clouds come from a baked noise texture: working the noise out per pixel cost a third of a
+// software-rendered frame. As with the ground, the fragment stage reads constants (kSkyConstants) instead
+// of uniforms; the clouds' drift, which changes every frame, comes through the vertex stage.
 inline constexpr const char* kSkyVertex = R"(
-uniform mat4 uInvViewProj;
+uniform mat4 uInvViewProj;  // for the screen-wide triangle
+uniform mat4 uViewTurn;     // for the fan: projection times the view's rotation
+uniform vec4 uCap;          // radius (0: the screen-wide triangle), sine and cosine of the lowest, segments
 uniform vec2 uCloudOffset;
 out vec3 vDir;
 out vec2 vCloudOffset;
 void main() {
+    vCloudOffset = uCloudOffset;
+    if (uCap.x > 0.0) {
+        float a = float(gl_VertexID - 1) * (6.2831853 / uCap.w);
+        vDir = gl_VertexID == 0 ? vec3(0.0, 1.0, 0.0) : vec3(uCap.z * cos(a), uCap.y, uCap.z * sin(a));
+        gl_Position = uViewTurn * vec4(uCap.x * vDir, 1.0);
+        return;
+    }
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vec4 farPoint = uInvViewProj * vec4(p, 1.0, 1.0);
     vec4 nearPoint = uInvViewProj * vec4(p, -1.0, 1.0);
     vDir = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    vCloudOffset = uCloudOffset;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
