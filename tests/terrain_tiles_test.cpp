@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -153,6 +154,89 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{4, 16, 4 * 4 * 2, 4 * 5},
                       // A step that does not divide the tile: a short last row and column.
                       LevelCase{3, 8, 3 * 3 * 2, 4 * 4}));
+
+// Along the line x = `x`: the tile's edge (its own points, at the field's heights) and its skirt's foot,
+// each as (z, y) in z order.
+struct Side {
+    std::vector<glm::vec2> edge, foot;
+};
+Side SideAt(const MeshData& mesh, const std::vector<float>& heights, int columns, float cell, float x) {
+    // The skirt on that line is the triangles standing in it (a corner's other skirt only touches it).
+    std::set<uint32_t> wall;
+    auto on = [&](uint32_t i) { return std::abs(mesh.positions[i].x - x) < 1e-3f; };
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+        if (on(mesh.indices[t]) && on(mesh.indices[t + 1]) && on(mesh.indices[t + 2]))
+            wall.insert(mesh.indices.begin() + static_cast<long>(t),
+                        mesh.indices.begin() + static_cast<long>(t) + 3);
+    Side side;
+    for (uint32_t i : wall) {
+        const glm::vec3& p = mesh.positions[i];
+        const float ground = HeightAt(heights, columns, columns, cell, p.x, p.z);
+        (p.y < ground - 1e-3f ? side.foot : side.edge).push_back({p.z, p.y});
+    }
+    for (auto* line : {&side.edge, &side.foot})
+        std::sort(line->begin(), line->end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    return side;
+}
+float Along(const std::vector<glm::vec2>& line, float z) {
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        if (z <= line[i + 1].x + 1e-3f) {
+            const float t = (z - line[i].x) / (line[i + 1].x - line[i].x);
+            return line[i].y + (line[i + 1].y - line[i].y) * t;
+        }
+    return line.back().y;
+}
+
+TEST(TerrainTiles, ShallowSkirtsStillCloseEveryCrackBetweenLevels) {
+    // 4 x 4 tiles at steps 1, 2 and 4 on rough ground; any two side by side may differ in level.
+    constexpr int kPoints = 33;
+    constexpr float kCell = 8.0f;
+    TerrainSettings rough;
+    rough.hillHeight = 60.0f;
+    rough.featureSize = 60.0f;
+    const std::vector<float> heights = GenerateHeights(kPoints, kPoints, kCell, 5, rough);
+    TileSettings tiling;
+    tiling.tileCells = 8;
+    tiling.skirtDepth = 20.0f;
+    tiling.coarsestStep = 4;
+    std::vector<std::vector<TerrainTile>> levels;
+    for (int step : {1, 2, 4}) {
+        tiling.step = step;
+        levels.push_back(TerrainTiles(heights, kPoints, kPoints, kCell, tiling));
+        ASSERT_EQ(levels.back().size(), 16u);
+    }
+    float depths = 0.0f, deepestCrack = 0.0f;
+    int feet = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 1; column < 4; ++column) {
+            const float x = static_cast<float>(column * 8) * kCell;
+            for (const auto& a : levels)
+                for (const auto& b : levels) {
+                    const Side west =
+                        SideAt(a[static_cast<size_t>(row * 4 + column - 1)].mesh, heights, kPoints, kCell, x);
+                    const Side east =
+                        SideAt(b[static_cast<size_t>(row * 4 + column)].mesh, heights, kPoints, kCell, x);
+                    ASSERT_GE(west.foot.size(), 2u);
+                    ASSERT_GE(east.edge.size(), 2u);
+                    for (int i = 0; i <= 8; ++i) {
+                        const float z = static_cast<float>(row * 8 + i) * kCell;
+                        const float crack = Along(west.edge, z) - Along(east.edge, z);
+                        deepestCrack = std::max(deepestCrack, std::abs(crack));
+                        // The west tile's skirt reaches under the east tile's edge, wherever that lies.
+                        EXPECT_LT(Along(west.foot, z), Along(east.edge, z) - 0.4f)
+                            << "a crack at x " << x << ", z " << z;
+                        depths += Along(west.edge, z) - Along(west.foot, z);
+                        ++feet;
+                    }
+                }
+        }
+    ASSERT_GT(deepestCrack, 1.0f) << "the ground is too smooth to show anything";
+    // On ground this rough too, well short of the depth the rim keeps.
+    EXPECT_LT(depths / static_cast<float>(feet), 10.0f) << "inner skirts hang about as deep as their cracks";
+    // The grid's border has nothing of this grid beyond it: the full depth.
+    const Side border = SideAt(levels[0][0].mesh, heights, kPoints, kCell, 0.0f);
+    for (const glm::vec2& foot : border.foot) EXPECT_NEAR(Along(border.edge, foot.x) - foot.y, 20.0f, 1e-3f);
+}
 
 TEST(TerrainTiles, KeepsOnlyTheTilesAskedForAndRefusesABadGrid) {
     const std::vector<float> heights(9 * 9, 1.0f);

@@ -28,7 +28,9 @@ constexpr TileLevel kIslandLevels[] = {{1, 0.0f}, {2, 250.0f}, {4, 600.0f}};
 constexpr TileLevel kFarLandLevels[] = {{1, 0.0f}, {2, 1500.0f}};
 constexpr int kRingTiles = 7;  // far-land tiles along each side, the island's tile in the middle
 constexpr int kRingTileCells = 16;
-constexpr float kSkirt = 20.0f;  // deeper than the ground strays from a coarser level's edge
+// Deeper than the ground strays from a coarser level's edge; the island's rim, where it meets the far land's
+// coarser grid of other heights, hangs this deep, the other sides only as deep as their cracks can be.
+constexpr float kSkirt = 20.0f;
 // The far land sinks below the sea between these distances from the island's edge.
 constexpr float kSinkStart = 400.0f;
 constexpr float kSinkEnd = 1600.0f;
@@ -61,6 +63,7 @@ std::vector<std::vector<sk::meshgen::TerrainTile>> IslandMeshes(const TerrainLay
     sk::meshgen::TileSettings tiling;
     tiling.tileCells = kIslandTileCells;
     tiling.skirtDepth = kSkirt;
+    tiling.coarsestStep = std::end(kIslandLevels)[-1].step;
     std::vector<std::vector<sk::meshgen::TerrainTile>> levels;
     for (const auto& level : kIslandLevels) {
         tiling.step = level.step;
@@ -118,6 +121,7 @@ std::vector<std::vector<sk::meshgen::TerrainTile>> FarLandMeshes(const TerrainLa
     tiling.tileCells = kRingTileCells;
     tiling.origin = land.origin;
     tiling.skirtDepth = kSkirt;
+    tiling.coarsestStep = std::end(kFarLandLevels)[-1].step;
     tiling.keep = std::move(keep);
     std::vector<std::vector<sk::meshgen::TerrainTile>> levels;
     for (const auto& level : kFarLandLevels) {

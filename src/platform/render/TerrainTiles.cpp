@@ -1,6 +1,9 @@
 #include "platform/render/TerrainTiles.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
 
 #include "platform/render/MeshGen.h"
 #include "platform/render/MeshParts.h"
@@ -32,10 +35,11 @@ uint32_t AddGridVertex(MeshData& mesh, const GridView& grid, int c, int r, float
 // neighbour, and seen from inside the tile it is a back face the renderer may skip. Its top is the tile's
 // own edge and its foot is shared along it: the vertex stage runs once a point.
 void AddSkirt(MeshData& mesh, const GridView& grid, const std::vector<glm::ivec2>& edge,
-              const std::vector<uint32_t>& top, float depth) {
+              const std::vector<uint32_t>& top, const std::vector<float>& depths) {
     std::vector<uint32_t> foot;
     foot.reserve(edge.size());
-    for (const glm::ivec2& point : edge) foot.push_back(AddGridVertex(mesh, grid, point.x, point.y, depth));
+    for (size_t i = 0; i < edge.size(); ++i)
+        foot.push_back(AddGridVertex(mesh, grid, edge[i].x, edge[i].y, depths[i]));
     for (size_t i = 0; i + 1 < edge.size(); ++i) {
         AddTriangle(mesh, top[i], top[i + 1], foot[i]);
         AddTriangle(mesh, top[i + 1], foot[i + 1], foot[i]);
@@ -50,7 +54,43 @@ std::vector<int> Points(int first, int last, int step) {
     return points;
 }
 
-MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const TileSettings& settings) {
+// Under a crack, a skirt's foot lies this much lower than any level's edge.
+constexpr float kSkirtMargin = 0.5f;
+
+// How deep the skirt must hang under each of `along` (a tile side's points at its own step, grid points
+// `first` to `last` of the line `height(i)` runs along) for no level from step 1 to `coarsest` to leave a
+// crack under it: each foot under the lowest edge any level shows between its neighbours. Both feet of a
+// segment lie under all of it, so the straight foot between them does too.
+std::vector<float> SkirtDepths(const std::vector<int>& along, int coarsest,
+                               const std::function<float(int)>& height) {
+    const int first = along.front(), last = along.back();
+    std::vector<float> lowest(static_cast<size_t>(last - first + 1), std::numeric_limits<float>::max());
+    for (int step = 1; step <= coarsest; step *= 2) {
+        const std::vector<int> points = Points(first, last, step);
+        for (size_t k = 0; k + 1 < points.size(); ++k) {
+            const float a = height(points[k]), b = height(points[k + 1]);
+            for (int i = points[k]; i <= points[k + 1]; ++i) {
+                const float t =
+                    static_cast<float>(i - points[k]) / static_cast<float>(points[k + 1] - points[k]);
+                float& low = lowest[static_cast<size_t>(i - first)];
+                low = std::min(low, a + (b - a) * t);
+            }
+        }
+    }
+    std::vector<float> depths;
+    depths.reserve(along.size());
+    for (size_t j = 0; j < along.size(); ++j) {
+        const int from = along[j == 0 ? 0 : j - 1], to = along[std::min(j + 1, along.size() - 1)];
+        float low = height(along[j]);
+        for (int i = from; i <= to; ++i) low = std::min(low, lowest[static_cast<size_t>(i - first)]);
+        depths.push_back(height(along[j]) - low + kSkirtMargin);
+    }
+    return depths;
+}
+
+// `rim`: the tile's sides (first row, last column, last row, first column) that meet other ground or none.
+MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const TileSettings& settings,
+                  const std::array<bool, 4>& rim) {
     MeshData mesh;
     const int step = std::max(settings.step, 1);
     const std::vector<int> cs = Points(c0, c1, step), rs = Points(r0, r1, step);
@@ -71,9 +111,10 @@ MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const Ti
     if (settings.skirtDepth > 0.0f) {
         std::vector<glm::ivec2> edge;
         std::vector<uint32_t> top;
+        std::vector<float> depths;
         const auto lastRow = static_cast<uint32_t>(rs.size() - 1);
         // Along a row (the tile's row `fixed` of its points) or a column, walking round the tile.
-        auto side = [&](bool alongRow, uint32_t fixed, bool backwards) {
+        auto side = [&](bool alongRow, uint32_t fixed, bool backwards, bool onRim) {
             edge.clear();
             top.clear();
             const std::vector<int>& along = alongRow ? cs : rs;
@@ -81,16 +122,24 @@ MeshData TileMesh(const GridView& grid, int c0, int r0, int c1, int r1, const Ti
                 edge.push_back(alongRow ? glm::ivec2(along[i], rs[fixed]) : glm::ivec2(cs[fixed], along[i]));
                 top.push_back(alongRow ? fixed * width + i : i * width + fixed);
             }
+            if (settings.coarsestStep > 0 && !onRim) {
+                depths = SkirtDepths(along, settings.coarsestStep, [&](int i) {
+                    return alongRow ? grid.Point(i, rs[fixed]).y : grid.Point(cs[fixed], i).y;
+                });
+            } else {
+                depths.assign(along.size(), settings.skirtDepth);
+            }
             if (backwards) {
                 std::reverse(edge.begin(), edge.end());
                 std::reverse(top.begin(), top.end());
+                std::reverse(depths.begin(), depths.end());
             }
-            AddSkirt(mesh, grid, edge, top, settings.skirtDepth);
+            AddSkirt(mesh, grid, edge, top, depths);
         };
-        side(true, 0, false);
-        side(false, width - 1, false);
-        side(true, lastRow, true);
-        side(false, 0, true);
+        side(true, 0, false, rim[0]);
+        side(false, width - 1, false, rim[1]);
+        side(true, lastRow, true, rim[2]);
+        side(false, 0, true, rim[3]);
     }
     return mesh;
 }
@@ -120,7 +169,16 @@ std::vector<TerrainTile> TerrainTiles(const std::vector<float>& heights, int col
             const int c0 = tc * settings.tileCells, r0 = tr * settings.tileCells;
             const int c1 = std::min(c0 + settings.tileCells, columns - 1);
             const int r1 = std::min(r0 + settings.tileCells, rows - 1);
-            tiles.push_back({tc, tr, TileMesh(grid, c0, r0, c1, r1, settings)});
+            // A side on the grid's border or beside a tile left out meets other ground, or none.
+            auto missing = [&](int c, int r) {
+                if (c < 0 || r < 0 || c >= across || r >= down) return true;
+                const size_t i =
+                    static_cast<size_t>(r) * static_cast<size_t>(across) + static_cast<size_t>(c);
+                return i < settings.keep.size() && !settings.keep[i];
+            };
+            const std::array<bool, 4> rim = {missing(tc, tr - 1), missing(tc + 1, tr), missing(tc, tr + 1),
+                                             missing(tc - 1, tr)};
+            tiles.push_back({tc, tr, TileMesh(grid, c0, r0, c1, r1, settings, rim)});
         }
     }
     return tiles;

@@ -18,6 +18,12 @@ struct TileSettings {
     glm::vec2 origin{0.0f};  // world (x, z) of grid point (0, 0)
     // > 0: a wall this deep under every tile edge hides the cracks where tiles of two levels of detail meet.
     float skirtDepth = 0.0f;
+    // > 0: each skirt hangs as deep as the crack a neighbour drawn at any step from 1 up to this one
+    // (doubling) can leave under it, and a margin, instead of skirtDepth: most of a deep skirt is only ever
+    // hidden behind the ground in front of it, and the rasterizer pays for every pixel of it that it
+    // rejects. A side on the grid's border or beside a tile left out keeps skirtDepth: what meets it there
+    // is other ground, or none.
+    int coarsestStep = 0;
     std::vector<bool> keep;  // per tile, row-major over the tile grid; empty keeps every tile
 };
 
