@@ -7,6 +7,7 @@
 
 #include "art/TerrainLook.h"
 #include "platform/core/Transform.h"
+#include "platform/render/DryLandCut.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/LevelOfDetail.h"
 #include "platform/render/Material.h"
@@ -95,7 +96,8 @@ void BuildTileLevels(const char* kind, std::vector<std::vector<sk::meshgen::Terr
 }
 
 std::vector<std::vector<sk::meshgen::TerrainTile>> FarLandMeshes(const TerrainLayout& layout,
-                                                                 sk::meshgen::TerrainSettings land) {
+                                                                 sk::meshgen::TerrainSettings land,
+                                                                 sk::DryLand& dry) {
     const glm::vec2 island((layout.columns - 1) * layout.cellSize, (layout.rows - 1) * layout.cellSize);
     const int points = kRingTiles * kRingTileCells + 1;
     // Square tiles the island's width across; a longer island's far end lies under far land.
@@ -117,6 +119,16 @@ std::vector<std::vector<sk::meshgen::TerrainTile>> FarLandMeshes(const TerrainLa
                     keep[static_cast<size_t>(tr * kRingTiles + tc)] = true;
         }
     keep[static_cast<size_t>((kRingTiles / 2) * kRingTiles + kRingTiles / 2)] = false;  // the island
+    // Dry only where a tile of it is drawn: under the island its grid has heights of its own.
+    std::vector<float> drawn = heights;
+    for (int r = 0; r < points; ++r)
+        for (int c = 0; c < points; ++c) {
+            const int tr = std::min(r / kRingTileCells, kRingTiles - 1),
+                      tc = std::min(c / kRingTileCells, kRingTiles - 1);
+            if (!keep[static_cast<size_t>(tr * kRingTiles + tc)])
+                drawn[static_cast<size_t>(r) * points + static_cast<size_t>(c)] = layout.waterLevel - 1.0f;
+        }
+    dry = sk::DryLand(drawn, points, points, cell, land.origin, layout.waterLevel);
     sk::meshgen::TileSettings tiling;
     tiling.tileCells = kRingTileCells;
     tiling.origin = land.origin;
@@ -151,10 +163,10 @@ sk::MeshData SeaMesh() {
     return sea;
 }
 
-void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
+void BuildSea(const TerrainLayout& layout, sk::MeshData sea, std::vector<sk::DryLand> dryLand) {
     const std::string name = "Water";
     sk::GameObject* object = sk::GameObject::Create(name);
-    auto* renderer = object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(std::move(sea), name),
+    auto* renderer = object->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(sea, name),
                                                             sk::Material::Create(sk::ShaderKind::Lit));
     renderer->drawnAfterOpaque = true;
     renderer->twoSided = true;  // the sea is there seen from beneath it too
@@ -163,13 +175,19 @@ void BuildSea(const TerrainLayout& layout, sk::MeshData sea) {
     const float depth = (layout.rows - 1) * layout.cellSize;
     object->GetTransform().SetPosition({width * 0.5f, layout.waterLevel, depth * 0.5f});
     object->AddComponent<sk::FollowCamera>();
+    object->AddComponent<sk::DryLandCut>()->Cut(std::move(sea), std::move(dryLand));
 }
 
 }  // namespace
 
 GroundMeshes PrepareGround(const TerrainLayout& layout, const sk::meshgen::TerrainSettings& land,
                            const std::vector<float>& heights) {
-    GroundMeshes ground{IslandMeshes(layout, heights), FarLandMeshes(layout, land), SeaMesh(), {}, {}};
+    sk::DryLand farDry;
+    GroundMeshes ground{
+        IslandMeshes(layout, heights), FarLandMeshes(layout, land, farDry), SeaMesh(), {}, {}, {}};
+    ground.dryLand = {
+        sk::DryLand(heights, layout.columns, layout.rows, layout.cellSize, {0.0f, 0.0f}, layout.waterLevel),
+        std::move(farDry)};
     // Each tile's sea floor goes last; the meshes of every level, for their highest ground.
     auto sink = [&layout](std::vector<std::vector<sk::meshgen::TerrainTile>>& levels) {
         std::vector<const sk::MeshData*> meshes;
@@ -192,7 +210,7 @@ void BuildGround(const TerrainLayout& layout, GroundMeshes meshes, art::SkyKind 
     BuildTileLevels("Terrain Tile", std::move(meshes.island), kIslandLevels, layout.waterLevel, material,
                     terrain);
     BuildFarLand(std::move(meshes.farLand), std::move(meshes.farLandHighest), layout.waterLevel, material);
-    BuildSea(layout, std::move(meshes.sea));
+    BuildSea(layout, std::move(meshes.sea), std::move(meshes.dryLand));
 }
 
 }  // namespace scenes

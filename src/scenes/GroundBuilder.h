@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/Skies.h"
+#include "platform/render/DryLand.h"
 #include "platform/render/GroundHeights.h"
 #include "platform/render/MeshGen.h"
 #include "platform/render/TerrainTiles.h"
@@ -20,6 +21,8 @@ struct GroundMeshes {
     // Per level of detail, the same tiles.
     std::vector<std::vector<sk::meshgen::TerrainTile>> island, farLand;
     sk::MeshData sea;
+    // Where the island and the far land stand wholly above the water: the sea is cut away over it.
+    std::vector<sk::DryLand> dryLand;
     // The highest ground over squares of each, at every level of detail.
     sk::HeightSquares islandHighest, farLandHighest;
 };
