@@ -102,6 +102,31 @@ size_t TrianglesDrawn(const RendererState& s, const CameraPass& pass) {
     return pass.position.y - pass.nearReach > surface ? all - sunk.triangles : all;
 }
 
+// The lowest elevation at which the sky can show past the opaque sheets among `pass`'s items that cover
+// what is below them. A view at depression t meets such a sheet, H under the camera, after H / sin t: short
+// of the far plane when sin t >= H / far, and inside the sheet's square (its nearest side `reach` off) when
+// tan t >= H / reach.
+float SkyLowest(const CameraPass& pass, const Camera& camera) {
+    float lowest = -glm::half_pi<float>();
+    if (camera.orthographic) return lowest;
+    for (const DrawItem& item : pass.opaque) {
+        const RendererState& s = *item.state;
+        if (!s.renderer->coversBelow) continue;
+        const Bounds world = s.mesh->GetBounds().Transformed(s.model);
+        const glm::vec3 low = world.Min(), high = world.Max();
+        // A camera within its near plane of the sheet sees past the sheet's clipped edge under it.
+        const float below = pass.position.y - high.y - pass.nearReach;
+        const float reach = std::min({pass.position.x - low.x, high.x - pass.position.x,
+                                      pass.position.z - low.z, high.z - pass.position.z});
+        if (below <= 0.0f || reach <= 0.0f || below >= camera.farClipPlane) continue;
+        const float height = pass.position.y - high.y;
+        const float depression =
+            std::max(std::asin(std::min(height / camera.farClipPlane, 1.0f)), std::atan(height / reach));
+        lowest = std::max(lowest, -depression - kSkyMargin);
+    }
+    return lowest;
+}
+
 }  // namespace
 
 void FramePlanner::Plan(DrawLog& log) {
@@ -152,31 +177,6 @@ void FramePlanner::Plan(DrawLog& log) {
             pass.hidden = ClearsColour(passes_[j].clear) && Contains(passes_[j].pixelRect, pass.pixelRect);
         log.cameras[i].hidden = pass.hidden;
     }
-}
-
-// The lowest elevation at which the sky can show past the opaque sheets among `pass`'s items that cover
-// what is below them. A view at depression t meets such a sheet, H under the camera, after H / sin t: short
-// of the far plane when sin t >= H / far, and inside the sheet's square (its nearest side `reach` off) when
-// tan t >= H / reach.
-static float SkyLowest(const CameraPass& pass, const Camera& camera) {
-    float lowest = -glm::half_pi<float>();
-    if (camera.orthographic) return lowest;
-    for (const DrawItem& item : pass.opaque) {
-        const RendererState& s = *item.state;
-        if (!s.renderer->coversBelow) continue;
-        const Bounds world = s.mesh->GetBounds().Transformed(s.model);
-        const glm::vec3 low = world.Min(), high = world.Max();
-        // A camera within its near plane of the sheet sees past the sheet's clipped edge under it.
-        const float below = pass.position.y - high.y - pass.nearReach;
-        const float reach = std::min({pass.position.x - low.x, high.x - pass.position.x,
-                                      pass.position.z - low.z, high.z - pass.position.z});
-        if (below <= 0.0f || reach <= 0.0f || below >= camera.farClipPlane) continue;
-        const float height = pass.position.y - high.y;
-        const float depression =
-            std::max(std::asin(std::min(height / camera.farClipPlane, 1.0f)), std::atan(height / reach));
-        lowest = std::max(lowest, -depression - kSkyMargin);
-    }
-    return lowest;
 }
 
 void FramePlanner::PlanCamera(const Camera& camera, CameraPass& pass, CameraDraw& record) {
