@@ -25,6 +25,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "support/EngineRig.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -127,13 +128,7 @@ TEST_F(GuiText, AMissingFontIsOneClearErrorAndTheTextDrawsNothing) {
 
 // A real frame: the label's white glyphs where its rectangle is, nothing elsewhere.
 TEST(GuiTextOnGl, LabelPixelsLandInsideItsRectangle) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    unsetenv("DISPLAY");
-    sk::WindowSettings settings;
-    settings.width = 640;
-    settings.height = 400;
-    settings.vsync = false;
-    auto opened = sk::Window::Create(settings);
+    auto opened = test::OpenOffscreenWindow(640, 400);
     ASSERT_TRUE(opened) << "an offscreen GL window (EGL on Mesa) must open here: " << opened.Error();
     std::unique_ptr<sk::Window> window = std::move(*opened);
     {

@@ -16,6 +16,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -39,18 +40,11 @@ Edges Count(const sk::Image& image) {
 class AntiAliasing : public ::testing::TestWithParam<sk::GlApi> {};
 
 TEST_P(AntiAliasing, HighQualityFramesHaveFarFewerHardEdgePixels) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    unsetenv("DISPLAY");
-    auto engine = std::make_unique<sk::Engine>();
-    sk::WindowSettings settings;
-    settings.width = 240;
-    settings.height = 240;
-    settings.vsync = false;
-    settings.api = GetParam();
-    auto opened = sk::Window::Create(settings);
+    auto opened = test::OpenOffscreenWindow(240, 240, GetParam());
     ASSERT_TRUE(opened) << "no offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on Mesa): "
                         << opened.Error();
     std::unique_ptr<sk::Window> window = std::move(*opened);
+    auto engine = std::make_unique<sk::Engine>();
     auto* module = engine->AddModule(
         std::make_unique<sk::RenderModule>(*window, sk::RenderModuleSettings{false, false}));
     auto* cam = sk::GameObject::Create("cam");

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ sk::MeshData Square(const glm::vec4& color) {
 class MeshUpload : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        unsetenv("DISPLAY");
-        sk::WindowSettings settings;
-        settings.width = 64;
-        settings.height = 64;
-        settings.vsync = false;
-        auto opened = sk::Window::Create(settings);
+        auto opened = test::OpenOffscreenWindow(64, 64);
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(*opened);
         module = engine->AddModule(

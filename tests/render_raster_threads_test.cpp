@@ -17,6 +17,7 @@
 
 #include "platform/render/Window.h"
 #include "platform/render/gl/RasterThreads.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -77,21 +78,13 @@ std::vector<std::pair<std::string, std::set<int>>> Workers() {
 
 class RasterThreadsOnGl : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        unsetenv("DISPLAY");
-        whole = CoresOf(0);
-    }
+    void SetUp() override { whole = CoresOf(0); }
     void TearDown() override { SetCores(whole); }
     // Opens a window with the process held to `cores`; false (and the test skipped) off the software
     // rasterizer.
     bool Open(const std::set<int>& cores) {
         EXPECT_TRUE(SetCores(cores));
-        sk::WindowSettings settings;
-        settings.width = 64;
-        settings.height = 64;
-        settings.vsync = false;
-        auto opened = sk::Window::Create(settings);
+        auto opened = test::OpenOffscreenWindow(64, 64);
         EXPECT_TRUE(opened) << opened.Error();
         if (!opened) return false;
         window = std::move(*opened);

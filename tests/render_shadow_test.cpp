@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ int Brightness(const glm::u8vec4& p) {
 class ShadowOnGl : public ::testing::TestWithParam<sk::GlApi> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        unsetenv("DISPLAY");
-        sk::WindowSettings settings;
-        settings.width = 320;
-        settings.height = 320;
-        settings.vsync = false;
-        settings.api = GetParam();
-        auto opened = sk::Window::Create(settings);
+        auto opened = test::OpenOffscreenWindow(320, 320, GetParam());
         ASSERT_TRUE(opened) << "no offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on Mesa): "
                             << opened.Error();
         window = std::move(*opened);

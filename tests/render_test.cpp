@@ -31,6 +31,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "platform/render/gl/GpuResources.h"
+#include "support/OffscreenWindow.h"
 
 namespace sk {
 void PrintTo(GlApi api, std::ostream* os) {
@@ -103,15 +104,7 @@ std::string Describe(const glm::u8vec4& p) {
 class RenderOnGl : public ::testing::TestWithParam<sk::GlApi> {
 protected:
     void SetUp() override {
-        // Render without any display, through EGL; the variable must be set before SDL starts its video.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        unsetenv("DISPLAY");
-        sk::WindowSettings settings;
-        settings.width = 320;
-        settings.height = 240;
-        settings.vsync = false;
-        settings.api = GetParam();
-        auto opened = sk::Window::Create(settings);
+        auto opened = test::OpenOffscreenWindow(320, 240, GetParam());
         ASSERT_TRUE(opened) << "could not create an offscreen GL window (SDL_VIDEODRIVER=offscreen, EGL on "
                                "Mesa); this machine is expected to provide one: "
                             << opened.Error();
