@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Tests of the engine layer's backends feed the library itself: real SDL events, foreign and damaged
-# SQLite files.
+# Tests of the engine layer's backends feed the library itself or ask it what it holds: real SDL events,
+# foreign and damaged SQLite files, the GL objects left alive.
 allowed=(
+    "tests/render_program_objects_test.cpp GL"
     "tests/sdl_backends_test.cpp SDL"
     "tests/storage_test.cpp SQLite"
     "tests/store_bad_input_test.cpp SQLite"

@@ -69,6 +69,10 @@ GLuint Link(const char* vs, const char* fs, const char* label, const char* defin
     glAttachShader(program, v);
     glAttachShader(program, f);
     glLinkProgram(program);
+    // A shader still attached outlives glDeleteShader, and with it the driver's copy of its compiled
+    // code; the linked program needs neither.
+    glDetachShader(program, v);
+    glDetachShader(program, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;
