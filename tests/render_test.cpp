@@ -466,6 +466,42 @@ TEST_P(RenderOnGl, AFacetedMeshLaidOutForFlatShadingLooksAsWithAVertexPerCorner)
     EXPECT_LE(worst, 3) << "each face keeps its own light and colour";
 }
 
+// Copies drawn from one instanced mesh look as the same copies merged into one mesh, turned and scaled ones
+// lit as their faces turn; the plain meshes drawn after them (the boxes and the ground, farther off) stay
+// where their own transforms put them.
+TEST_P(RenderOnGl, AnInstancedMeshLooksAsItsCopiesMerged) {
+    const sk::MeshData model = InlineBox(0.5f, {0.9f, 0.8f, 0.2f, 1.0f});
+    std::vector<glm::mat4> placements;
+    for (int i = 0; i < 3; ++i) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), {-2.0f + 2.0f * static_cast<float>(i), 1.5f, -6.0f});
+        m = glm::rotate(m, glm::radians(35.0f * static_cast<float>(i)), glm::vec3(0, 1, 0));
+        placements.push_back(glm::scale(m, glm::vec3(0.8f + 0.3f * static_cast<float>(i))));
+    }
+    sk::MeshData merged;
+    for (const glm::mat4& m : placements) merged.Append(model, m);
+    const auto material = sk::Material::Create(sk::ShaderKind::Lit);
+    auto* copies = sk::GameObject::Create("copies");
+    auto* renderer = copies->AddComponent<sk::MeshRenderer>(sk::Mesh::Create(merged), material);
+    const sk::Image expected = Frames(2);
+    renderer->mesh = sk::Mesh::Instanced(model, placements);
+    EXPECT_EQ(renderer->mesh->TriangleCount(), merged.TriangleCount());
+    const sk::Image got = Frames(2);
+
+    int differing = 0, copyPixels = 0;
+    for (int y = 0; y < got.height; ++y)
+        for (int x = 0; x < got.width; ++x) {
+            const glm::ivec4 d = glm::abs(glm::ivec4(got.At(x, y)) - glm::ivec4(expected.At(x, y)));
+            differing += std::max({d.r, d.g, d.b}) > 2;
+            const glm::u8vec4 p = got.At(x, y);
+            copyPixels += p.r > 80 && p.g > 60 && p.b < p.g / 2;
+        }
+    EXPECT_GT(copyPixels, 1000) << "the copies are in view";
+    // Placed on the GPU instead of before, a corner may round to the next pixel; a copy misplaced or lit
+    // otherwise changes hundreds.
+    EXPECT_LE(differing, 8);
+    EXPECT_TRUE(Reddish(At(got, camera->WorldToScreenPoint(red->GetTransform().Position()))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, RenderOnGl, ::testing::Values(sk::GlApi::Desktop, sk::GlApi::Es),
                          [](const auto& info) { return info.param == sk::GlApi::Desktop ? "Gl33" : "Es30"; });
 

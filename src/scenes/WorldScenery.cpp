@@ -64,11 +64,10 @@ SceneryMeshes PrepareScenery(const WorldLayout& layout, const World& world) {
         middle.uvs.clear();
         // The far form comes from the coarsest form: clustering the full one leaves more than the middle has.
         const sk::MeshData far = FarForm(middle.positions.empty() ? model : middle);
-        meshes.props.push_back(
-            {art::NameOf(kind), sk::MergeBatch(model, transforms, kSceneryChunk),
-             sk::MergeBatch(far, transforms, kSceneryChunk),
-             middle.positions.empty() ? sk::BatchChunks{} : sk::MergeBatch(middle, transforms, kSceneryChunk),
-             art::TraitsOf(kind).receivesShadow});
+        sk::BatchCells cells = sk::SortIntoCells(transforms, kSceneryChunk);
+        sk::BatchChunks farChunks = sk::MergeBatch(far, cells);
+        meshes.props.push_back({art::NameOf(kind), std::move(model), std::move(middle), std::move(cells),
+                                std::move(farChunks), art::TraitsOf(kind).receivesShadow});
     }
     return meshes;
 }
@@ -86,17 +85,18 @@ void BuildScenery(SceneryMeshes meshes) {
     if (meshes.props.empty()) return;
     const auto material = sk::Material::Create(sk::ShaderKind::Lit);
     for (SceneryKind& kind : meshes.props) {
+        // The patches come in the cells' order, as do the far forms.
+        auto cell = kind.cells.begin();
         auto far = kind.farChunks.begin();
-        auto middle = kind.middleChunks.begin();
-        for (sk::GameObject* patch : sk::StaticBatch(kind.name, std::move(kind.chunks), material)) {
+        for (sk::GameObject* patch : sk::StaticBatch(kind.name, kind.model, material, kind.cells)) {
             patch->GetComponent<sk::MeshRenderer>()->receivesShadow = kind.receivesShadow;
             auto* lod = patch->AddComponent<sk::LevelOfDetail>();
             lod->levels.push_back({patch->GetComponent<sk::MeshRenderer>()->mesh, 0.0f});
-            if (middle != kind.middleChunks.end()) {
-                lod->levels.push_back({sk::Mesh::Create(std::move(middle->second), patch->Name() + " middle"),
-                                       kMiddleSceneryFrom});
-                ++middle;
-            }
+            if (!kind.middle.positions.empty())
+                lod->levels.push_back(
+                    {sk::Mesh::Instanced(kind.middle, cell->second, patch->Name() + " middle"),
+                     kMiddleSceneryFrom});
+            ++cell;
             if (far == kind.farChunks.end()) continue;
             lod->levels.push_back(
                 {sk::Mesh::Create(std::move(far->second), patch->Name() + " far"), kFarSceneryFrom});

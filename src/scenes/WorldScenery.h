@@ -1,6 +1,6 @@
-// The scenery of a world layout, built into the scene: props merged per kind and per patch of ground (a
-// few draw calls for hundreds of props), and a box for each one a plane can hit, merged per patch into
-// one static triangle mesh.
+// The scenery of a world layout, built into the scene: props drawn per kind and per patch of ground (a
+// few draw calls for hundreds of props, each kind's model held once), and a box for each one a plane can
+// hit, merged per patch into one static triangle mesh.
 #pragma once
 #include <map>
 #include <string>
@@ -28,12 +28,13 @@ inline constexpr float kFarSceneryFrom = 450.0f;
 // the nearest of them stand a hundred metres or more from the camera.
 inline constexpr float kMiddleSceneryFrom = 300.0f;
 
-// What PlaceScenery decides, as mesh data: each kind's props merged per patch, near, middle and far forms,
-// and the patches' boxes.
+// What PlaceScenery decides, as mesh data: each kind's near and middle forms with their placements per
+// patch, its far form merged per patch, and the patches' boxes.
 struct SceneryKind {
     std::string name;
-    sk::BatchChunks chunks, farChunks;  // the same cells
-    sk::BatchChunks middleChunks;       // the same cells, or none for a kind without a middle form
+    sk::MeshData model, middle;  // no middle form: empty
+    sk::BatchCells cells;
+    sk::BatchChunks farChunks;  // the same cells
     bool receivesShadow = true;
 };
 struct SceneryMeshes {

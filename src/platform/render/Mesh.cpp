@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/gl/GpuResources.h"
 
@@ -42,6 +43,15 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data, std::string name) {
     return std::make_shared<Mesh>(std::move(data), std::move(name));
 }
 
+std::shared_ptr<Mesh> Mesh::Instanced(MeshData model, std::vector<glm::mat4> placements, std::string name) {
+    auto mesh = std::make_shared<Mesh>(MeshData{}, std::move(name));
+    mesh->placements_ = std::move(placements);
+    mesh->placements_.shrink_to_fit();
+    if (mesh->placements_.empty()) return mesh;
+    mesh->Adopt(std::move(model));
+    return mesh;
+}
+
 void Mesh::SetData(MeshData data) {
     Adopt(std::move(data));
     submerged_ = {};
@@ -58,6 +68,17 @@ void Mesh::Adopt(MeshData data) {
     bounds_ = BoundsOf(data_);
     triangles_ = data_.TriangleCount();
     vertices_ = data_.VertexCount();
+    if (placements_.empty()) return;
+    const Bounds model = bounds_;
+    glm::vec3 lo(INFINITY), hi(-INFINITY);
+    for (const glm::mat4& placement : placements_) {
+        const Bounds placed = model.Transformed(placement);
+        lo = glm::min(lo, placed.Min());
+        hi = glm::max(hi, placed.Max());
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+    triangles_ *= placements_.size();
+    vertices_ *= placements_.size();
 }
 
 }  // namespace sk

@@ -1,12 +1,16 @@
 // Triangles to draw: a MeshData plus its bounds, uploaded to the GPU (one vertex array per mesh) the first
 // time it is drawn and again after SetData. Shared between renderers by std::shared_ptr. Once uploaded the
 // GPU holds the only copy (on a software rasterizer both copies would sit in the same memory): a context
-// opened after that one cannot draw the mesh until it is given its data again.
+// opened after that one cannot draw the mesh until it is given its data again. An instanced mesh is one
+// model drawn at many placements in one call, holding the model once however many copies it stands for.
 //
 //   auto box = sk::Mesh::Create(sk::meshgen::Box({2, 2, 2}, red), "box");
+//   auto wood = sk::Mesh::Instanced(art::ModelOf(PropKind::Pine), treeTransforms, "wood");
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Bounds.h"
 #include "platform/render/MeshData.h"
@@ -28,15 +32,22 @@ public:
     Mesh& operator=(const Mesh&) = delete;
 
     static std::shared_ptr<Mesh> Create(MeshData data, std::string name = {});
+    // `model` at each of `placements` (rotations, uniform scales and moves). Bounds and counts are those of
+    // all the copies together; no placements: nothing to draw.
+    static std::shared_ptr<Mesh> Instanced(MeshData model, std::vector<glm::mat4> placements,
+                                           std::string name = {});
 
-    // Empty once uploaded.
+    // Empty once uploaded; an instanced mesh's is its model.
     const MeshData& Data() const { return data_; }
+    // Empty for a plain mesh.
+    const std::vector<glm::mat4>& Placements() const { return placements_; }
     // New triangles: whatever was submerged is not any more.
     void SetData(MeshData data);
 
-    // The last `triangles` triangles lie wholly under `height` (in the mesh's own coordinates; the mesh is
-    // placed without rotation), beneath an opaque surface there (the sea): the renderer leaves them out while
-    // the camera and its near plane are above that surface, and draws them from under it.
+    // (A plain mesh only.) The last `triangles` triangles lie wholly under `height` (in the mesh's own
+    // coordinates; the mesh is placed without rotation), beneath an opaque surface there (the sea): the
+    // renderer leaves them out while the camera and its near plane are above that surface, and draws them
+    // from under it.
     struct Submerged {
         float height = 0.0f;
         size_t triangles = 0;
@@ -59,6 +70,7 @@ private:
     void Adopt(MeshData data);
 
     mutable MeshData data_;  // until uploaded
+    std::vector<glm::mat4> placements_;
     size_t triangles_ = 0, vertices_ = 0;
     Bounds bounds_;
     Submerged submerged_;

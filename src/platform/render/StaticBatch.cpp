@@ -12,28 +12,28 @@
 
 namespace sk {
 
-BatchChunks MergeBatch(const MeshData& mesh, const std::vector<glm::mat4>& transforms, float chunkSize) {
+BatchCells SortIntoCells(const std::vector<glm::mat4>& transforms, float chunkSize) {
     SK_ASSERT(chunkSize > 0.0f, "a static batch needs a positive chunk size");
     // Ordered by cell, so the same transforms always give the same objects in the same order.
-    BatchChunks chunks;
+    BatchCells cells;
     for (const glm::mat4& transform : transforms) {
         const glm::vec3 at(transform[3]);
-        const std::pair<int, int> cell{static_cast<int>(std::floor(at.z / chunkSize)),
-                                       static_cast<int>(std::floor(at.x / chunkSize))};
-        chunks[cell].Append(mesh, transform);
+        cells[{static_cast<int>(std::floor(at.z / chunkSize)),
+               static_cast<int>(std::floor(at.x / chunkSize))}]
+            .push_back(transform);
     }
-    return chunks;
+    return cells;
 }
 
-std::vector<GameObject*> StaticBatch(const std::string& name, BatchChunks chunks,
-                                     std::shared_ptr<Material> material) {
+std::vector<GameObject*> StaticBatch(const std::string& name, const MeshData& mesh,
+                                     std::shared_ptr<Material> material, const BatchCells& cells) {
     std::vector<GameObject*> objects;
-    objects.reserve(chunks.size());
-    for (auto& [cell, merged] : chunks) {
+    objects.reserve(cells.size());
+    for (const auto& [cell, placements] : cells) {
         const std::string chunkName =
             name + " " + std::to_string(cell.second) + "," + std::to_string(cell.first);
         GameObject* object = GameObject::Create(chunkName);
-        object->AddComponent<MeshRenderer>(Mesh::Create(std::move(merged), chunkName), material);
+        object->AddComponent<MeshRenderer>(Mesh::Instanced(mesh, placements, chunkName), material);
         objects.push_back(object);
     }
     return objects;
@@ -42,7 +42,14 @@ std::vector<GameObject*> StaticBatch(const std::string& name, BatchChunks chunks
 std::vector<GameObject*> StaticBatch(const std::string& name, const MeshData& mesh,
                                      std::shared_ptr<Material> material,
                                      const std::vector<glm::mat4>& transforms, float chunkSize) {
-    return StaticBatch(name, MergeBatch(mesh, transforms, chunkSize), std::move(material));
+    return StaticBatch(name, mesh, std::move(material), SortIntoCells(transforms, chunkSize));
+}
+
+BatchChunks MergeBatch(const MeshData& mesh, const BatchCells& cells) {
+    BatchChunks chunks;
+    for (const auto& [cell, placements] : cells)
+        for (const glm::mat4& placement : placements) chunks[cell].Append(mesh, placement);
+    return chunks;
 }
 
 }  // namespace sk

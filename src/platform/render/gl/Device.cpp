@@ -1,6 +1,7 @@
 #include "platform/render/gl/Device.h"
 
 #include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,17 @@ GLuint Link(const char* vs, const char* fs, const char* label, const char* defin
 
 // Metres; see Prepare(const Mesh&).
 constexpr float kFlatFaceLongestEdge = 8.0f;
+
+// The mesh programs' aPlacement, a matrix in four columns: an instanced mesh's copies read it from their
+// own array, every other draw from the attribute's current value, which stays the identity.
+constexpr GLuint kPlacementAttribute = 4;
+void PlaceOnce() {
+    for (GLuint column = 0; column < 4; ++column) {
+        glm::vec4 identity(0.0f);
+        identity[static_cast<int>(column)] = 1.0f;
+        glVertexAttrib4fv(kPlacementAttribute + column, glm::value_ptr(identity));
+    }
+}
 
 struct PackedVertex {
     float position[3];
@@ -270,6 +282,7 @@ bool Device::Init() {
     glUseProgram(0);
 
     glGenVertexArrays(1, &emptyVao);
+    PlaceOnce();
     MakeCloudTexture();
     if (!MakeShadowMap()) return false;
 
@@ -576,10 +589,35 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+    if (const std::vector<glm::mat4>& placements = m.Placements(); !placements.empty()) {
+        glGenBuffers(1, &gpu.placementVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.placementVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placements.size() * sizeof(glm::mat4)),
+                     placements.data(), GL_STATIC_DRAW);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(kPlacementAttribute + column);
+            glVertexAttribPointer(kPlacementAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                  reinterpret_cast<void*>(column * sizeof(glm::vec4)));
+            glVertexAttribDivisor(kPlacementAttribute + column, 1);
+        }
+        gpu.copies = static_cast<int>(placements.size());
+    }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(indexCount);
     m.DropData();
     return &gpu;
+}
+
+void Device::Draw(const GpuMesh& mesh, int indices) {
+    glBindVertexArray(mesh.vao);
+    const GLenum type = mesh.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (mesh.copies == 0) {
+        glDrawElements(GL_TRIANGLES, indices, type, nullptr);
+        return;
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, indices, type, nullptr, mesh.copies);
+    // A draw leaves the current value of an attribute it read from an array undefined.
+    PlaceOnce();
 }
 
 unsigned Device::Prepare(const Texture* texture) {
@@ -635,8 +673,8 @@ unsigned Device::Prepare(const Texture* texture) {
 void Release(GpuMesh& mesh) {
     if (mesh.generation != 0 && mesh.generation == ContextGeneration()) {
         if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
-        const GLuint buffers[] = {mesh.vbo, mesh.ebo};
-        glDeleteBuffers(2, buffers);
+        const GLuint buffers[] = {mesh.vbo, mesh.ebo, mesh.placementVbo};
+        glDeleteBuffers(3, buffers);
     }
     mesh = GpuMesh{};
 }

@@ -104,6 +104,8 @@ public:
 
     // Uploads when missing or stale. Null for a mesh without triangles.
     const GpuMesh* Prepare(const Mesh& mesh);
+    // Draws the first `indices` of an uploaded mesh, every copy of an instanced one.
+    static void Draw(const GpuMesh& mesh, int indices);
     // The texture's GL name with its sampler state applied; null textures give white.
     unsigned Prepare(const Texture* texture);
     // Binds the multisampled target, (re)made at `width` x `height`; false (the window stays bound) where the

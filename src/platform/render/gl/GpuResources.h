@@ -8,7 +8,9 @@ namespace sk::gl {
 
 struct GpuMesh {
     unsigned vao = 0, vbo = 0, ebo = 0;
-    int generation = 0;  // 0: nothing uploaded
+    unsigned placementVbo = 0;  // an instanced mesh's placements, one matrix per copy
+    int copies = 0;             // 0: a plain mesh
+    int generation = 0;         // 0: nothing uploaded
     uint64_t version = 0;
     int indexCount = 0;
     bool shortIndices = false;

@@ -308,9 +308,7 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
             return true;
         };
         auto draw = [&] {
-            glBindVertexArray(gpu->vao);
-            glDrawElements(GL_TRIANGLES, indices, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                           nullptr);
+            Device::Draw(*gpu, indices);
             ++calls;
         };
         if (!later && (!receives || shadowBox == cameraBox)) {

@@ -62,6 +62,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aPlacement;  // a copy's, for an instanced mesh; else the identity
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -83,8 +84,9 @@ FACE out vec3 vHaze;  // what the fog adds over the texture
 FACE out vec3 vSun;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec4 world = uModel * (aPlacement * vec4(aPosition, 1.0));
+    // A placement turns and scales evenly, so its upper part carries normals as it is.
+    vec3 n = normalize(uNormalMatrix * (mat3(aPlacement) * aNormal));
     float diffuse = max(dot(n, -uLightDir), 0.0);
     vec4 base = aColor * uColor;
     // How much of the surface shows through the fog, applied here to every lit term: what reaches the
@@ -135,9 +137,10 @@ void main() {
 // The bare path: one flat colour, nothing else.
 inline constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aPlacement;  // as the meshes'
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+void main() { gl_Position = uViewProj * (uModel * (aPlacement * vec4(aPosition, 1.0))); }
 )";
 
 inline constexpr const char* kFlatFragment = R"(

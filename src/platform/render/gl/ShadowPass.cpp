@@ -129,9 +129,7 @@ ShadowView ShadowPass::Draw(Device& device, const std::vector<render::RendererSt
         const GpuMesh* gpu = device.Prepare(*s->mesh);
         if (!gpu) continue;
         glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s->model));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                       nullptr);
+        Device::Draw(*gpu, gpu->indexCount);
     }
     glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
