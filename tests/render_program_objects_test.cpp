@@ -1,5 +1,5 @@
 // Linked programs keep no shader objects alive: a shader still attached outlives glDeleteShader, and with
-// it the driver's copy of its compiled code, a fair share of the memory of a software-rendered run.
+// it the driver's copy of its compiled code.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
