@@ -27,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 struct Figures {
     std::vector<double> flying[2], bare[2], startUp;
     double defaultQualityPeak = 0.0;  // MiB, at the end of the first benchmark, which flies at low
+    double firstFlightPeak = 0.0;     // MiB, after its first repetition: one game, as a player's process
 } g_figures;
 
 const char* const kQualities[2] = {"low", "high"};
@@ -75,8 +76,13 @@ void Frames(benchmark::State& state, bool flat, std::vector<double>& into) {
 
 void FlyingSceneFrame(benchmark::State& state) {
     Frames(state, false, g_figures.flying[state.range(0)]);
-    // The process's peak only grows, and the multisampled high quality runs next: read it before.
-    if (state.range(0) == 0) g_figures.defaultQualityPeak = PeakMegabytes();
+    // The process's peak only grows, and the multisampled high quality runs next: read it before. Each
+    // repetition builds the game anew in the same process, which leaves the allocator's heap a little
+    // larger each time.
+    if (state.range(0) == 0) {
+        g_figures.defaultQualityPeak = PeakMegabytes();
+        if (g_figures.firstFlightPeak == 0.0) g_figures.firstFlightPeak = g_figures.defaultQualityPeak;
+    }
 }
 void BareFrameSameTriangles(benchmark::State& state) {
     Frames(state, true, g_figures.bare[state.range(0)]);
@@ -124,7 +130,8 @@ int main(int argc, char** argv) {
         "start to first drawn frame at the default quality %.0f ms (target <= 250 warm, <= 500 cold)\n",
         Median(g_figures.startUp) * 1e3);
     std::printf(
-        "peak memory at the default quality %.0f MiB (target <= 120); with the high quality %.0f MiB\n",
-        g_figures.defaultQualityPeak, PeakMegabytes());
+        "peak memory at the default quality %.0f MiB (target <= 120; %.0f MiB after the first flight); with "
+        "the high quality %.0f MiB\n",
+        g_figures.defaultQualityPeak, g_figures.firstFlightPeak, PeakMegabytes());
     return 0;
 }
