@@ -359,7 +359,7 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     // Directions only: leaving the camera's position out keeps the inverse precise.
     glm::mat4 rotationOnly = pass.view;
     rotationOnly[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    const glm::mat4 inv = glm::inverse(pass.projection * rotationOnly);
+    const glm::mat4 viewTurn = pass.projection * rotationOnly;
     const glm::vec3 sunDir = lighting.hasLight
                                  ? -lighting.lightDir
                                  : glm::normalize(look.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
@@ -380,7 +380,7 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
     // A fan whose faces would sweep past half a turn comes close to the eye; there the screen-wide
     // triangle leaves out little anyway.
     if (pass.skyLowest > -kFanLowest) {
-        glUniformMatrix4fv(p.viewTurn, 1, GL_FALSE, glm::value_ptr(pass.projection * rotationOnly));
+        glUniformMatrix4fv(p.viewTurn, 1, GL_FALSE, glm::value_ptr(viewTurn));
         // Between the near and the far plane wherever it is on the screen; drawn at the far plane's depth.
         glUniform4f(p.cap, 0.5f * pass.camera->farClipPlane, std::sin(pass.skyLowest),
                     std::cos(pass.skyLowest), static_cast<float>(kFanSegments));
@@ -388,7 +388,7 @@ size_t SceneRenderer::DrawSky(Device& device, const render::CameraPass& pass, co
         glDrawArrays(GL_TRIANGLE_FAN, 0, kFanSegments + 2);
         glDepthRangef(0.0f, 1.0f);
     } else {
-        glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+        glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewTurn)));
         glUniform4f(p.cap, 0.0f, 0.0f, 0.0f, 0.0f);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
