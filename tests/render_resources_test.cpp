@@ -129,14 +129,18 @@ TEST(Texture, BytesThatAreNoPictureLeaveItAlone) {
     EXPECT_EQ(t->Version(), version);
 }
 
-TEST(Texture, ReadableCopyWithoutGlIsAnIndependentCopy) {
+TEST(Texture, AReadableCopyIsAnIndependentCopySampledAlike) {
     auto t = sk::Texture::Create(4, 3, {10, 20, 30, 255});
     t->SetPixel(3, 2, {1, 1, 1, 1});
     t->name = "icon";
+    t->filter = sk::FilterMode::Point;
+    t->wrap = sk::WrapMode::Clamp;
     auto copy = t->ReadableCopy();
     ASSERT_NE(copy, t);
     EXPECT_EQ(copy->Pixels().rgba, t->Pixels().rgba);
     EXPECT_EQ(copy->name, "icon");
+    EXPECT_EQ(copy->filter, sk::FilterMode::Point);
+    EXPECT_EQ(copy->wrap, sk::WrapMode::Clamp);
     copy->SetPixel(0, 0, {0, 0, 0, 0});
     EXPECT_EQ(t->GetPixel(0, 0), glm::vec4(10, 20, 30, 255) / 255.0f);
 }

@@ -288,7 +288,7 @@ TEST_P(RenderOnGl, OverlayTexturesAndScreenshotsKeepTheirOrientation) {
     EXPECT_EQ(image.At(110, 239 - 20), glm::u8vec4(255, 0, 0, 255)) << "inside the clip";
     EXPECT_FALSE(Reddish(image.At(130, 239 - 20))) << "clipped away";
 
-    // A copy through a render target has the same pixels the same way up.
+    // A readable copy made while the window is up has the same pixels the same way up.
     auto copy = texture->ReadableCopy();
     EXPECT_EQ(copy->Pixels().rgba, picture.rgba);
 

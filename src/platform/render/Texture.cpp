@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "platform/render/PictureDecode.h"
-#include "platform/render/gl/Context.h"
 #include "platform/render/gl/GpuResources.h"
-#include "platform/render/gl/TextureCopy.h"
 
 namespace sk {
 namespace {
@@ -83,12 +81,7 @@ Status Texture::LoadEncoded(const uint8_t* bytes, size_t size) {
 }
 
 std::shared_ptr<Texture> Texture::ReadableCopy() const {
-    std::shared_ptr<Texture> copy;
-    if (gl::ContextAlive()) {
-        Image read;
-        if (gl::CopyThroughRenderTarget(*this, read)) copy = FromImage(std::move(read));
-    }
-    if (!copy) copy = FromImage(image_);
+    std::shared_ptr<Texture> copy = FromImage(image_);
     copy->filter = filter;
     copy->wrap = wrap;
     copy->name = name;

@@ -3,7 +3,7 @@
 // std::shared_ptr<Texture>.
 //
 //   auto tex = sk::Texture::FromEncoded(pngBytes);        // a Result: the one-line reason when it fails
-//   auto copy = (*tex)->ReadableCopy();                   // through a temporary render target under GL
+//   auto copy = (*tex)->ReadableCopy();                   // its own pixels, to change freely
 #pragma once
 #include <glm/glm.hpp>
 
@@ -50,8 +50,8 @@ public:
     // Replaces the picture (and size) with decoded PNG or JPEG bytes; unchanged when they do not decode.
     Status LoadEncoded(const uint8_t* bytes, size_t size);
 
-    // A new texture with the same pixels. With a GL context it is drawn into a temporary render target and
-    // read back (the previous target is restored); without one the pixels are copied.
+    // A new texture with the same pixels, filter, wrap and name. The pixels are the texture's own (they are
+    // always kept), so no round trip through the GPU: reading a frame back would stall the rasterizer.
     std::shared_ptr<Texture> ReadableCopy() const;
 
     FilterMode filter = FilterMode::Bilinear;

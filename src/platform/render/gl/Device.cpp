@@ -237,7 +237,7 @@ struct Device::Slot {
                 if (slot.program.id) glDeleteProgram(slot.program.id);
             for (const auto& slot : d.skies_)
                 if (slot.program.id) glDeleteProgram(slot.program.id);
-            for (GLuint p : {d.flat.id, d.particle.id, d.quad.id, d.plainQuad.id, d.blit.id})
+            for (GLuint p : {d.flat.id, d.particle.id, d.quad.id, d.plainQuad.id})
                 if (p) glDeleteProgram(p);
             const GLuint textures[] = {d.cloudTexture, d.shadowTexture};
             glDeleteTextures(2, textures);
@@ -272,8 +272,8 @@ void Device::Destroy() {
 }
 
 bool Device::Init() {
-    BuildMeshes(false, false);
-    const bool built = meshes[0][0][0].id && meshes[0][0][1].id;
+    BuildMesh(false, false, false);
+    const bool built = meshes[0][0][0].id != 0;
     flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
     if (!built || !flat.id) return false;
     flat.model = glGetUniformLocation(flat.id, "uModel");
@@ -322,18 +322,16 @@ bool Device::Init() {
     return glGetError() == GL_NO_ERROR;
 }
 
-void Device::BuildMeshes(bool flatFaces, bool textured) {
-    if (meshesTried_[flatFaces][textured]) return;
-    meshesTried_[flatFaces][textured] = true;
-    for (int shadowed = 0; shadowed < 2; ++shadowed) {
-        const std::string defines = std::string(flatFaces ? "#define FLAT_FACES 1\n" : "") +
-                                    (textured ? "#define TEXTURED 1\n" : "") +
-                                    (shadowed ? "#define RECEIVES_SHADOW 1\n" : "") + shaders::kFaceQualifier;
-        MeshProgram& p = meshes[flatFaces][textured][shadowed];
-        p.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", defines.c_str(),
-                    shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
-        if (p.id) LocateMesh(p);
-    }
+void Device::BuildMesh(bool flatFaces, bool textured, bool shadowed) {
+    if (meshesTried_[flatFaces][textured][shadowed]) return;
+    meshesTried_[flatFaces][textured][shadowed] = true;
+    const std::string defines = std::string(flatFaces ? "#define FLAT_FACES 1\n" : "") +
+                                (textured ? "#define TEXTURED 1\n" : "") +
+                                (shadowed ? "#define RECEIVES_SHADOW 1\n" : "") + shaders::kFaceQualifier;
+    MeshProgram& p = meshes[flatFaces][textured][shadowed];
+    p.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", defines.c_str(),
+                shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
+    if (p.id) LocateMesh(p);
     glUseProgram(0);
 }
 
@@ -397,11 +395,6 @@ const QuadProgram& Device::PlainQuad() {
     return LinkOnFirstUse(plainQuad, plainQuadTried_, shaders::kQuadVertex, shaders::kPlainQuadFragment,
                           "plain 2-D",
                           [](QuadProgram& p) { p.projection = glGetUniformLocation(p.id, "uProjection"); });
-}
-
-const BlitProgram& Device::Blit() {
-    return LinkOnFirstUse(blit, blitTried_, shaders::kBlitVertex, shaders::kBlitFragment, "copy",
-                          [](BlitProgram& p) { p.texture = SamplerOnUnitZero(p.id, "uTexture"); });
 }
 
 void Device::MakeCloudTexture() {

@@ -48,10 +48,6 @@ struct QuadProgram {
     unsigned id = 0;
     int projection = -1, texture = -1;
 };
-struct BlitProgram {
-    unsigned id = 0;
-    int texture = -1;
-};
 
 class Device {
 public:
@@ -63,7 +59,7 @@ public:
 
     // Mesh programs by [flat faces][textured][receives the shadow]: meshes uploaded in the flat-face layout
     // or not, materials with a main texture or not, drawn where the plane's shadow may fall or not. Only the
-    // smooth untextured pair is built up front, the others by BuildMeshes (id 0 until then).
+    // smooth untextured one without the shadow is built up front, the others by BuildMesh (id 0 until then).
     MeshProgram meshes[2][2][2];
     // The ground's forms: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
     static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
@@ -81,9 +77,9 @@ public:
     int quadCapacity = 0;  // quads the index buffer covers
 
     // The driver compiles code for every program it links, which costs start-up time and memory, and many
-    // runs never draw a textured mesh, a particle, a 2-D quad or a copy: those programs are built when first
-    // asked for. One that does not build keeps id 0 (logged once).
-    void BuildMeshes(bool flatFaces, bool textured);
+    // runs never draw a textured mesh, a particle or a 2-D quad: those programs are built when first asked
+    // for. One that does not build keeps id 0 (logged once).
+    void BuildMesh(bool flatFaces, bool textured, bool shadowed);
     // The ground and the sky are built with what their fragments read (colours, bands, light, fog) compiled
     // in as constants: on a software rasterizer every uniform a fragment shader reads costs more than the
     // arithmetic done with it. `constants` comes from Constants() with kGroundConstants or kSkyConstants;
@@ -100,7 +96,6 @@ public:
     const ParticleProgram& Particle();
     const QuadProgram& Quad();
     const QuadProgram& PlainQuad();  // the same vertices, the vertex colour alone
-    const BlitProgram& Blit();
 
     // Uploads when missing or stale. Null for a mesh without triangles.
     const GpuMesh* Prepare(const Mesh& mesh);
@@ -131,15 +126,14 @@ private:
     uint64_t bakeClock_ = 0;
     ParticleProgram particle;
     QuadProgram quad, plainQuad;
-    BlitProgram blit;
     struct Slot;
     bool Init();
     void MakeCloudTexture();
     bool MakeShadowMap();
     bool failed_ = false;
     bool sampledFailed_ = false;  // logged once
-    bool meshesTried_[2][2] = {};
-    bool particleTried_ = false, quadTried_ = false, plainQuadTried_ = false, blitTried_ = false;
+    bool meshesTried_[2][2][2] = {};
+    bool particleTried_ = false, quadTried_ = false, plainQuadTried_ = false;
 };
 
 }  // namespace sk::gl

@@ -56,6 +56,11 @@ std::pair<float, float> HeightRange(const render::RendererState& s) {
     return {world.Min().y, world.Max().y};
 }
 
+// A mesh the plane's shadow may fall on; a caster never shades itself.
+bool TakesShadow(const render::RendererState& s) {
+    return !s.renderer->castsShadow && s.renderer->receivesShadow;
+}
+
 PixelBox PixelsOf(const Rect& r) {
     PixelBox b;
     b.x = static_cast<int>(std::lround(r.x));
@@ -180,8 +185,12 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         // The programs this pass's meshes need, so that each has its frame's values before the first draw.
         for (const render::DrawItem& item : items) {
             if (item.state->material->shader == ShaderKind::Terrain) continue;
-            if (const GpuMesh* gpu = device.Prepare(*item.state->mesh))
-                device.BuildMeshes(gpu->flatFaces, item.state->material->mainTexture != nullptr);
+            const GpuMesh* gpu = device.Prepare(*item.state->mesh);
+            if (!gpu) continue;
+            const bool textured = item.state->material->mainTexture != nullptr;
+            device.BuildMesh(gpu->flatFaces, textured, false);
+            // The shadow's form only for what may take the shadow, whether or not it reaches it yet.
+            if (TakesShadow(*item.state)) device.BuildMesh(gpu->flatFaces, textured, true);
         }
         for (const auto& faces : device.meshes) {
             for (const auto& row : faces)
@@ -230,9 +239,8 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         const int indices = std::min(gpu->indexCount, 3 * static_cast<int>(item.triangles));
         const Material& m = *s.material;
         const bool ground = !flat && m.shader == ShaderKind::Terrain;
-        // A caster never shades itself.
         PixelBox shadowBox = later ? *later : PixelBox{};
-        if (!later && !flat && (ground || (!s.renderer->castsShadow && s.renderer->receivesShadow)) &&
+        if (!later && !flat && (ground || TakesShadow(s)) &&
             Reaches(lighting.shadow, s.model, s.mesh->GetBounds())) {
             const auto [low, high] = HeightRange(s);
             shadowBox = ShadowPixels(lighting.shadow, pass.viewProj, cameraBox, low, high);

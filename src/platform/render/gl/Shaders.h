@@ -292,18 +292,4 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-// Copies a texture into a render target of its size.
-inline constexpr const char* kBlitVertex = R"(
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-inline constexpr const char* kBlitFragment = R"(
-uniform sampler2D uTexture;
-layout(location = 0) out vec4 fragColor;
-void main() { fragColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0); }
-)";
-
 }  // namespace sk::gl::shaders

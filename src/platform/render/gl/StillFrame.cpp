@@ -11,10 +11,23 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Context.h"
-#include "platform/render/gl/TextureCopy.h"
 
 namespace sk::gl {
 namespace {
+
+// An RGBA8 texture of `width` x `height` (nearest filtering) attached to a new framebuffer, which is left
+// bound; false when the framebuffer is incomplete (the objects are still made, for the caller to delete).
+bool MakeColorTarget(int width, int height, unsigned& texture, unsigned& framebuffer) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
 
 // FNV-1a over the bytes of plain values.
 struct Hasher {
