@@ -91,16 +91,10 @@ GLuint Link(const char* vs, const char* fs, const char* label, const char* defin
 // Metres; see Prepare(const Mesh&).
 constexpr float kFlatFaceLongestEdge = 8.0f;
 
-// The mesh programs' aPlacement, a matrix in four columns: an instanced mesh's copies read it from their
-// own array, every other draw from the attribute's current value, which stays the identity.
+// The mesh programs' aPlacement, a matrix in four columns read once per copy. A plain mesh is drawn as one
+// copy placed by the identity: the driver compiles its vertex code for each layout of vertex arrays, so one
+// layout for every mesh saves a compilation per program.
 constexpr GLuint kPlacementAttribute = 4;
-void PlaceOnce() {
-    for (GLuint column = 0; column < 4; ++column) {
-        glm::vec4 identity(0.0f);
-        identity[static_cast<int>(column)] = 1.0f;
-        glVertexAttrib4fv(kPlacementAttribute + column, glm::value_ptr(identity));
-    }
-}
 
 struct PackedVertex {
     float position[3];
@@ -247,8 +241,8 @@ struct Device::Slot {
             glDeleteRenderbuffers(2, renderbuffers);
             const GLuint vaos[] = {d.emptyVao, d.particleVao, d.quadVao};
             glDeleteVertexArrays(3, vaos);
-            const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo};
-            glDeleteBuffers(3, buffers);
+            const GLuint buffers[] = {d.particleVbo, d.quadVbo, d.quadEbo, d.identityPlacement};
+            glDeleteBuffers(4, buffers);
         }
         device.reset();
     }
@@ -282,7 +276,10 @@ bool Device::Init() {
     glUseProgram(0);
 
     glGenVertexArrays(1, &emptyVao);
-    PlaceOnce();
+    const glm::mat4 identity(1.0f);
+    glGenBuffers(1, &identityPlacement);
+    glBindBuffer(GL_ARRAY_BUFFER, identityPlacement);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(identity), glm::value_ptr(identity), GL_STATIC_DRAW);
     MakeCloudTexture();
     if (!MakeShadowMap()) return false;
 
@@ -582,19 +579,22 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(PackedVertex, color)));
-    if (const std::vector<glm::mat4>& placements = m.Placements(); !placements.empty()) {
+    const std::vector<glm::mat4>& placements = m.Placements();
+    if (!placements.empty()) {
         glGenBuffers(1, &gpu.placementVbo);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.placementVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placements.size() * sizeof(glm::mat4)),
                      placements.data(), GL_STATIC_DRAW);
-        for (GLuint column = 0; column < 4; ++column) {
-            glEnableVertexAttribArray(kPlacementAttribute + column);
-            glVertexAttribPointer(kPlacementAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                  reinterpret_cast<void*>(column * sizeof(glm::vec4)));
-            glVertexAttribDivisor(kPlacementAttribute + column, 1);
-        }
-        gpu.copies = static_cast<int>(placements.size());
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, identityPlacement);
     }
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kPlacementAttribute + column);
+        glVertexAttribPointer(kPlacementAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(kPlacementAttribute + column, 1);
+    }
+    gpu.copies = std::max(1, static_cast<int>(placements.size()));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(indexCount);
     m.DropData();
@@ -603,14 +603,8 @@ const GpuMesh* Device::Prepare(const Mesh& m) {
 
 void Device::Draw(const GpuMesh& mesh, int indices) {
     glBindVertexArray(mesh.vao);
-    const GLenum type = mesh.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    if (mesh.copies == 0) {
-        glDrawElements(GL_TRIANGLES, indices, type, nullptr);
-        return;
-    }
-    glDrawElementsInstanced(GL_TRIANGLES, indices, type, nullptr, mesh.copies);
-    // A draw leaves the current value of an attribute it read from an array undefined.
-    PlaceOnce();
+    glDrawElementsInstanced(GL_TRIANGLES, indices, mesh.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                            nullptr, mesh.copies);
 }
 
 unsigned Device::Prepare(const Texture* texture) {

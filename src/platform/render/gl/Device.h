@@ -64,7 +64,8 @@ public:
     // The ground's forms: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
     static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
     FlatProgram flat;
-    unsigned emptyVao = 0;  // for the programs that make their own vertices
+    unsigned emptyVao = 0;           // for the programs that make their own vertices
+    unsigned identityPlacement = 0;  // the one copy of a mesh that is not instanced
     unsigned cloudTexture = 0;
     unsigned shadowFbo = 0, shadowTexture = 0;
     static constexpr int kShadowSize = 512;  // texels across the casters' bounds

@@ -9,7 +9,7 @@ namespace sk::gl {
 struct GpuMesh {
     unsigned vao = 0, vbo = 0, ebo = 0;
     unsigned placementVbo = 0;  // an instanced mesh's placements, one matrix per copy
-    int copies = 0;             // 0: a plain mesh
+    int copies = 0;             // 1 for a plain mesh, drawn with the device's identity placement
     int generation = 0;         // 0: nothing uploaded
     uint64_t version = 0;
     int indexCount = 0;
