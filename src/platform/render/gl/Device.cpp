@@ -267,13 +267,7 @@ void Device::Destroy() {
 
 bool Device::Init() {
     BuildMesh(false, false, false);
-    const bool built = meshes[0][0][0].id != 0;
-    flat.id = Link(shaders::kFlatVertex, shaders::kFlatFragment, "flat");
-    if (!built || !flat.id) return false;
-    flat.model = glGetUniformLocation(flat.id, "uModel");
-    flat.viewProj = glGetUniformLocation(flat.id, "uViewProj");
-    flat.color = glGetUniformLocation(flat.id, "uColor");
-    glUseProgram(0);
+    if (!meshes[0][0][0].id) return false;
 
     glGenVertexArrays(1, &emptyVao);
     const glm::mat4 identity(1.0f);
@@ -368,6 +362,15 @@ SkyProgram& Device::Sky(const std::string& constants) {
         p.cloudOffset = glGetUniformLocation(p.id, "uCloudOffset");
         p.clouds = SamplerOnUnitZero(p.id, "uClouds");
     });
+}
+
+const FlatProgram& Device::Flat() {
+    return LinkOnFirstUse(flat, flatTried_, shaders::kFlatVertex, shaders::kFlatFragment, "flat",
+                          [](FlatProgram& p) {
+                              p.model = glGetUniformLocation(p.id, "uModel");
+                              p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+                              p.color = glGetUniformLocation(p.id, "uColor");
+                          });
 }
 
 const ParticleProgram& Device::Particle() {

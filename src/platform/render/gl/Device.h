@@ -63,7 +63,6 @@ public:
     MeshProgram meshes[2][2][2];
     // The ground's forms: kNearGround, kShadowedGround (as the meshes) and kFarGround (no pattern fetch).
     static constexpr int kNearGround = 0, kShadowedGround = 1, kFarGround = 2;
-    FlatProgram flat;
     unsigned emptyVao = 0;           // for the programs that make their own vertices
     unsigned identityPlacement = 0;  // the one copy of a mesh that is not instanced
     unsigned cloudTexture = 0;
@@ -78,8 +77,9 @@ public:
     int quadCapacity = 0;  // quads the index buffer covers
 
     // The driver compiles code for every program it links, which costs start-up time and memory, and many
-    // runs never draw a textured mesh, a mesh the shadow falls on, a particle or a 2-D quad: those programs
-    // are built when first asked for. One that does not build keeps id 0 (logged once).
+    // runs never draw a textured mesh, a mesh the shadow falls on, a particle, a 2-D quad or the bare path's
+    // flat colour: those programs are built when first asked for. One that does not build keeps id 0
+    // (logged once).
     void BuildMesh(bool flatFaces, bool textured, bool shadowed);
     // The ground and the sky are built with what their fragments read (colours, bands, light, fog) compiled
     // in as constants: on a software rasterizer every uniform a fragment shader reads costs more than the
@@ -94,6 +94,7 @@ public:
     static std::string Constants(const char* const (&names)[N], const std::vector<glm::vec4>& values) {
         return Constants(names, N, values);
     }
+    const FlatProgram& Flat();  // the bare path's one colour
     const ParticleProgram& Particle();
     const QuadProgram& Quad();
     const QuadProgram& PlainQuad();  // the same vertices, the vertex colour alone
@@ -125,6 +126,7 @@ private:
     std::array<Baked<TerrainProgram>, 6> grounds_;  // a scene's three forms and the last scene's
     std::array<Baked<SkyProgram>, 2> skies_;
     uint64_t bakeClock_ = 0;
+    FlatProgram flat;
     ParticleProgram particle;
     QuadProgram quad, plainQuad;
     struct Slot;
@@ -134,7 +136,7 @@ private:
     bool failed_ = false;
     bool sampledFailed_ = false;  // logged once
     bool meshesTried_[2][2][2] = {};
-    bool particleTried_ = false, quadTried_ = false, plainQuadTried_ = false;
+    bool flatTried_ = false, particleTried_ = false, quadTried_ = false, plainQuadTried_ = false;
 };
 
 }  // namespace sk::gl

@@ -178,9 +178,11 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
                                  const std::vector<size_t>& handOffs, bool writesDepth,
                                  const render::CameraPass& pass, const FrameLighting& lighting, bool flat) {
     if (items.empty()) return 0;
+    const FlatProgram* flatProgram = flat ? &device.Flat() : nullptr;
     if (flat) {
-        glUseProgram(device.flat.id);
-        glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+        if (!flatProgram->id) return 0;
+        glUseProgram(flatProgram->id);
+        glUniformMatrix4fv(flatProgram->viewProj, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
     } else {
         // The programs this pass's meshes need, so that each has its frame's values before the first draw.
         for (const render::DrawItem& item : items) {
@@ -262,8 +264,8 @@ size_t SceneRenderer::DrawMeshes(Device& device, const std::vector<render::DrawI
         // Binds the program of the item's form (with the shadow's lookup or without) and its uniforms.
         auto bind = [&](bool shadowed) {
             if (flat) {
-                glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s.model));
-                if (&m != lastMaterial) glUniform4fv(device.flat.color, 1, glm::value_ptr(m.color));
+                glUniformMatrix4fv(flatProgram->model, 1, GL_FALSE, glm::value_ptr(s.model));
+                if (&m != lastMaterial) glUniform4fv(flatProgram->color, 1, glm::value_ptr(m.color));
             } else if (ground) {
                 // Only the near tiles pay for the pattern.
                 const float fade = 1.0f / std::max(m.GetVector("_Scales").z, 1e-6f);

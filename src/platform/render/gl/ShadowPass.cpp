@@ -119,16 +119,26 @@ ShadowView ShadowPass::Draw(Device& device, const std::vector<render::RendererSt
     glClear(GL_DEPTH_BUFFER_BIT);
     // Thin parts (wings, tail fins) must cast from both sides.
     glDisable(GL_CULL_FACE);
-    glUseProgram(device.flat.id);
-    // The flat program's projection is plain clip space: drop the 0..1 mapping again.
+    // Each caster is drawn with the untextured program of its own layout: those are built for the camera
+    // anyway, and the driver's vertex code for them serves both passes.
     const glm::mat4 fromUnit =
         glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)) * glm::translate(glm::mat4(1.0f), glm::vec3(-0.5f));
     const glm::mat4 clip = fromUnit * view.worldToMap;
-    glUniformMatrix4fv(device.flat.viewProj, 1, GL_FALSE, glm::value_ptr(clip));
+    const MeshProgram* current = nullptr;
     for (const render::RendererState* s : casters_) {
         const GpuMesh* gpu = device.Prepare(*s->mesh);
         if (!gpu) continue;
-        glUniformMatrix4fv(device.flat.model, 1, GL_FALSE, glm::value_ptr(s->model));
+        device.BuildMesh(gpu->flatFaces, false, false);
+        const MeshProgram& p = device.meshes[gpu->flatFaces ? 1 : 0][0][0];
+        if (!p.id) continue;
+        if (&p != current) {
+            current = &p;
+            glUseProgram(p.id);
+            // The map's projection is plain clip space: the 0..1 mapping is dropped again. The camera's
+            // pass sets its own before it draws.
+            glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(clip));
+        }
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(s->model));
         Device::Draw(*gpu, gpu->indexCount);
     }
     glEnable(GL_CULL_FACE);
