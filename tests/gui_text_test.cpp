@@ -19,6 +19,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/TextCache.h"
 #include "platform/gui/UiLayer.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderModule.h"
@@ -107,6 +108,25 @@ TEST_F(GuiText, ALabelIsRenderedOncePerStringAndSizeAndPlacedByItsAlignment) {
     EXPECT_EQ(gui->Texts().Renders(), 3u);
     ASSERT_EQ(scaled.size(), 1u);
     EXPECT_NEAR(scaled[0].quad.texture->Height(), 2 * height, 1);
+}
+
+// Full, the cache drops the text used longest ago, not the one just asked for again; a dropped text comes
+// back by being drawn anew.
+TEST(GuiTextCache, DropsTheLeastRecentlyUsedTextBeyondItsCapacity) {
+    const auto font = sk::ui::Font::Default();
+    ASSERT_NE(font, nullptr);
+    sk::ui::TextCache cache(2);
+    auto get = [&](const char* text) { return cache.Get(*font, text, 20, 0, sk::ui::HorizontalAlign::Left); };
+    const auto one = get("1");
+    ASSERT_NE(one, nullptr);
+    get("2");
+    EXPECT_EQ(get("1"), one);
+    get("3");
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(get("1"), one) << "the most recently used stays";
+    EXPECT_EQ(cache.Renders(), 3u);
+    get("2");
+    EXPECT_EQ(cache.Renders(), 4u) << "the least recently used went";
 }
 
 TEST_F(GuiText, AMissingFontIsOneClearErrorAndTheTextDrawsNothing) {

@@ -18,7 +18,11 @@ namespace sk::ui {
 
 class TextCache {
 public:
-    explicit TextCache(size_t capacity = 512) : capacity_(capacity) {}
+    // The flight's readouts (speed, height, time) make a new text every few frames, each kept twice (its
+    // pixels and the GPU's copy): level 1 flown until its time is up made about 230, 4.6 MiB of pixels and
+    // as much again on the GPU, all of them kept when there was room for 512. No screen shows more than a
+    // few dozen texts at once.
+    explicit TextCache(size_t capacity = 128) : capacity_(capacity) {}
 
     // Null when the text is empty or cannot be drawn (also remembered, so a failure is not retried).
     std::shared_ptr<Texture> Get(const Font& font, const std::string& text, int pixelSize, int wrapWidth,
