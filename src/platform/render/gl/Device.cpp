@@ -266,8 +266,7 @@ void Device::Destroy() {
 }
 
 bool Device::Init() {
-    BuildMesh(false, false, false);
-    if (!meshes[0][0][0].id) return false;
+    if (!BuildMesh(false, false, false).id) return false;
 
     glGenVertexArrays(1, &emptyVao);
     const glm::mat4 identity(1.0f);
@@ -313,17 +312,18 @@ bool Device::Init() {
     return glGetError() == GL_NO_ERROR;
 }
 
-void Device::BuildMesh(bool flatFaces, bool textured, bool shadowed) {
-    if (meshesTried_[flatFaces][textured][shadowed]) return;
+const MeshProgram& Device::BuildMesh(bool flatFaces, bool textured, bool shadowed) {
+    MeshProgram& p = meshes[flatFaces][textured][shadowed];
+    if (meshesTried_[flatFaces][textured][shadowed]) return p;
     meshesTried_[flatFaces][textured][shadowed] = true;
     const std::string defines = std::string(flatFaces ? "#define FLAT_FACES 1\n" : "") +
                                 (textured ? "#define TEXTURED 1\n" : "") +
                                 (shadowed ? "#define RECEIVES_SHADOW 1\n" : "") + shaders::kFaceQualifier;
-    MeshProgram& p = meshes[flatFaces][textured][shadowed];
     p.id = Link(shaders::kMeshVertex, shaders::kMeshFragment, "mesh", defines.c_str(),
                 shaders::kShadowVertexPart, shaders::kShadowFragmentPart);
     if (p.id) LocateMesh(p);
     glUseProgram(0);
+    return p;
 }
 
 std::string Device::Constants(const char* const* names, size_t count, const std::vector<glm::vec4>& values) {

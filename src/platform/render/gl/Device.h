@@ -79,8 +79,8 @@ public:
     // The driver compiles code for every program it links, which costs start-up time and memory, and many
     // runs never draw a textured mesh, a mesh the shadow falls on, a particle, a 2-D quad or the bare path's
     // flat colour: those programs are built when first asked for. One that does not build keeps id 0
-    // (logged once).
-    void BuildMesh(bool flatFaces, bool textured, bool shadowed);
+    // (logged once). BuildMesh returns the mesh program of that form.
+    const MeshProgram& BuildMesh(bool flatFaces, bool textured, bool shadowed);
     // The ground and the sky are built with what their fragments read (colours, bands, light, fog) compiled
     // in as constants: on a software rasterizer every uniform a fragment shader reads costs more than the
     // arithmetic done with it. `constants` comes from Constants() with kGroundConstants or kSkyConstants;

@@ -128,8 +128,7 @@ ShadowView ShadowPass::Draw(Device& device, const std::vector<render::RendererSt
     for (const render::RendererState* s : casters_) {
         const GpuMesh* gpu = device.Prepare(*s->mesh);
         if (!gpu) continue;
-        device.BuildMesh(gpu->flatFaces, false, false);
-        const MeshProgram& p = device.meshes[gpu->flatFaces ? 1 : 0][0][0];
+        const MeshProgram& p = device.BuildMesh(gpu->flatFaces, false, false);
         if (!p.id) continue;
         if (&p != current) {
             current = &p;
