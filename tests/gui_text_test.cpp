@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -88,10 +89,11 @@ TEST_F(GuiText, ALabelIsRenderedOncePerStringAndSizeAndPlacedByItsAlignment) {
     ASSERT_EQ(commands.size(), 1u);
     const sk::Quad2D& q = commands[0].quad;
     ASSERT_NE(q.texture, nullptr);
-    // 40 units at 80 to the world unit: half a unit of line height, centred on the rectangle's centre.
-    EXPECT_NEAR(q.rect.Center().x, 0.0f, 0.02f);
-    EXPECT_NEAR(q.rect.Center().y, 0.0f, 0.02f);
-    EXPECT_NEAR(q.rect.height, 0.5f, 0.15f);
+    // 40 units at 80 to the world unit: the ink of half a unit of line height, centred on the rectangle's
+    // centre (the glyphs' ink sits a little off the middle of their line).
+    EXPECT_NEAR(q.rect.Center().x, 0.0f, 0.03f);
+    EXPECT_NEAR(q.rect.Center().y, 0.0f, 0.06f);
+    EXPECT_NEAR(q.rect.height, 0.45f, 0.1f);
     EXPECT_GT(q.rect.width, 9 * 0.4f);  // nine full-width characters
     EXPECT_GT(Coverage(q.texture->Pixels()), 200);
     const int height = q.texture->Height();
@@ -107,7 +109,7 @@ TEST_F(GuiText, ALabelIsRenderedOncePerStringAndSizeAndPlacedByItsAlignment) {
     const auto& scaled = Frame();
     EXPECT_EQ(gui->Texts().Renders(), 3u);
     ASSERT_EQ(scaled.size(), 1u);
-    EXPECT_NEAR(scaled[0].quad.texture->Height(), 2 * height, 1);
+    EXPECT_NEAR(scaled[0].quad.texture->Height(), 2 * height, 3);  // each with a clear texel round it
 }
 
 // Full, the cache drops the text used longest ago, not the one just asked for again; a dropped text comes
@@ -116,7 +118,9 @@ TEST(GuiTextCache, DropsTheLeastRecentlyUsedTextBeyondItsCapacity) {
     const auto font = sk::ui::Font::Default();
     ASSERT_NE(font, nullptr);
     sk::ui::TextCache cache(2);
-    auto get = [&](const char* text) { return cache.Get(*font, text, 20, 0, sk::ui::HorizontalAlign::Left); };
+    auto get = [&](const char* text) {
+        return cache.Get(*font, text, 20, 0, sk::ui::HorizontalAlign::Left).texture;
+    };
     const auto one = get("1");
     ASSERT_NE(one, nullptr);
     get("2");
@@ -127,6 +131,43 @@ TEST(GuiTextCache, DropsTheLeastRecentlyUsedTextBeyondItsCapacity) {
     EXPECT_EQ(cache.Renders(), 3u);
     get("2");
     EXPECT_EQ(cache.Renders(), 4u) << "the least recently used went";
+}
+
+// A text keeps only the inked part of SDL_ttf's box, with a clear texel round it: drawn where it lies in
+// the box it is the same picture, and nothing outside it had any ink. A blank text draws nothing.
+TEST(GuiTextCache, KeepsTheInkedPartOfTheBoxWhereItLies) {
+    const auto font = sk::ui::Font::Default();
+    ASSERT_NE(font, nullptr);
+    sk::ui::TextCache cache;
+    for (const auto& [text, wrap] : {std::pair<const char*, int>{"1:25", 153}, {kBriefing, 0}, {"94", 0}}) {
+        SCOPED_TRACE(text);
+        const sk::Image box = font->Render(text, 40, wrap, sk::ui::HorizontalAlign::Center);
+        const sk::ui::RenderedText got = cache.Get(*font, text, 40, wrap, sk::ui::HorizontalAlign::Center);
+        ASSERT_NE(got.texture, nullptr);
+        EXPECT_EQ(got.width, box.width);
+        EXPECT_EQ(got.height, box.height);
+        const sk::Image& ink = got.texture->Pixels();
+        EXPECT_LT(ink.width * ink.height, box.width * box.height) << "nothing was cut away";
+        int clearEdge = 0, edge = 0;
+        for (int y = 0; y < box.height; ++y)
+            for (int x = 0; x < box.width; ++x) {
+                const int ix = x - got.left, iy = y - got.bottom;
+                if (ix < 0 || iy < 0 || ix >= ink.width || iy >= ink.height) {
+                    ASSERT_EQ(box.At(x, y).a, 0) << "ink left out at " << x << "," << y;
+                    continue;
+                }
+                ASSERT_EQ(ink.At(ix, iy), box.At(x, y)) << x << "," << y;
+                // Where the ink reaches the box's own edge, so does the texture.
+                const bool onEdge = (ix == 0 && x > 0) || (iy == 0 && y > 0) ||
+                                    (ix == ink.width - 1 && x < box.width - 1) ||
+                                    (iy == ink.height - 1 && y < box.height - 1);
+                edge += onEdge;
+                clearEdge += onEdge && ink.At(ix, iy).a == 0;
+            }
+        EXPECT_EQ(clearEdge, edge) << "the texture's edge inside the box must be clear, so filtering reads "
+                                      "no ink past it";
+    }
+    EXPECT_EQ(cache.Get(*font, "   ", 40, 0, sk::ui::HorizontalAlign::Left).texture, nullptr);
 }
 
 TEST_F(GuiText, AMissingFontIsOneClearErrorAndTheTextDrawsNothing) {

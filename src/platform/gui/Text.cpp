@@ -24,15 +24,18 @@ void Text::Populate(const PopulateContext& context, std::vector<UiQuad>& out) co
     const float ppu = context.pixelsPerUnit;
     const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(r.width * ppu))) : 0;
-    std::shared_ptr<Texture> texture = context.texts->Get(*face, text, pixels, wrapWidth, align);
-    if (!texture) return;
-    const float w = static_cast<float>(texture->Width()) / ppu;
-    const float h = static_cast<float>(texture->Height()) / ppu;
-    UiQuad q;
-    q.texture = texture;
+    const RenderedText rendered = context.texts->Get(*face, text, pixels, wrapWidth, align);
+    if (!rendered.texture) return;
+    // The whole box is aligned in the rectangle; only its inked part is drawn, where it lies in the box.
+    const float w = static_cast<float>(rendered.width) / ppu;
+    const float h = static_cast<float>(rendered.height) / ppu;
     const float x = column == 0 ? r.x : column == 1 ? r.x + 0.5f * (r.width - w) : r.x + r.width - w;
     const float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + 0.5f * (r.height - h) : r.y;
-    q.rect = {x, y, w, h};
+    UiQuad q;
+    q.texture = rendered.texture;
+    q.rect = {x + static_cast<float>(rendered.left) / ppu, y + static_cast<float>(rendered.bottom) / ppu,
+              static_cast<float>(rendered.texture->Width()) / ppu,
+              static_cast<float>(rendered.texture->Height()) / ppu};
     out.push_back(q);
 }
 
