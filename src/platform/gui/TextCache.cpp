@@ -15,7 +15,7 @@ RenderedText InkOf(Image box) {
     int x0 = box.width, y0 = box.height, x1 = -1, y1 = -1;
     for (int y = 0; y < box.height; ++y)
         for (int x = 0; x < box.width; ++x)
-            if (box.rgba[(static_cast<size_t>(y) * box.width + x) * 4 + 3] != 0) {
+            if (box.At(x, y).a != 0) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);
